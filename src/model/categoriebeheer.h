@@ -1,0 +1,69 @@
+#pragma once
+// What is done to the meet's categories: making, editing, taking from the
+// catalogue, split and merge, moving, and the automatic choice by age.
+
+#include <cstdint>
+#include <string>
+
+#include "model/programma.h"
+
+namespace zul {
+
+// The values the new-category dialog gathers.
+struct CategorieGegevens {
+    std::string Naam;
+    std::string LeeftijdVan{"0"};
+    std::string LeeftijdTot{"0"};
+    std::uint8_t VanDitJaar = 1;
+    std::uint8_t TotDitJaar = 1;
+    std::uint8_t Geslacht = 0; // dialog item: 0 "Man", 1 "Vrouw", 2 "Gecombineerd"
+    std::uint8_t WavaCorrectie = 0;
+    std::string GelijkAanCategorie;
+    std::uint8_t MaxAantalOnderdelen = 0;
+    std::uint8_t MaxAantalEstafettes = 0;
+};
+
+inline constexpr const char* kAlleenZelfAangemaakt =
+    "Alleen zelf aangemaakte categorieën kunnen bewerkt worden.";
+inline constexpr const char* kSelecteerEerstCategorie =
+    "Selecteer eerst een categorie in bovenstaande lijst.";
+inline constexpr const char* kGeenGesplitst = "Er zijn geen categorieën gesplitst";
+inline constexpr const char* kMastersGeboortedatum =
+    "Bij masters wordt het zeer aangeraden om het geboortedatum volledig in te vullen als "
+    "dd-mm-jjjj (bv. 16-05-1943). De categorie maar ook de eventuele puntentellingen zijn hiervan "
+    "afhankelijk.";
+
+// Appends a user-made category; returns its index.
+int MaakCategorie(Programma& p, const CategorieGegevens& g);
+// Changes a user-made category; other categories are refused with a
+// message. Returns whether it was changed.
+bool BewerkCategorie(Programma& p, int index, const CategorieGegevens& g);
+
+// Takes the named category from the catalogue into the meet (when the meet
+// has none of that name); returns its index or -1.
+int VoegCatalogusCategorieToe(Programma& p, std::string_view naam);
+// Removes the category, or both halves of a split pair named by its base
+// name.
+void VerwijderCategorie(Programma& p, std::string_view naam);
+
+void Splits(Programma& p, int index);
+void VoegSamen(Programma& p, std::string_view basisNaam);
+// The distinct base names of the split categories, or the one line that
+// says there are none.
+std::vector<std::string> GesplitsteCategorieen(const Programma& p);
+
+// Move by the name the list shows (a pair by its base name); an empty name
+// warns that nothing is selected.
+void VerplaatsOmhoog(Programma& p, std::string_view naam);
+void VerplaatsOmlaag(Programma& p, std::string_view naam);
+
+// The age the automatic choice uses, for the meet's first day.
+int BepaalLeeftijd(std::string_view geboortedatum, std::string_view wedstrijdDatum);
+// First catalogue category (not user-made) of that age and sex (1 man,
+// 0 woman); -1 when none fits.
+int BepaalCategorie(const Programma& p, int leeftijd, std::uint8_t geslacht);
+// The whole proposal of the participants page: only with valid dates;
+// shows the masters advice for a short birth date. -1 = no proposal.
+int StelCategorieVoor(Programma& p, std::string_view geboortedatum, std::uint8_t geslacht);
+
+} // namespace zul

@@ -1,0 +1,18 @@
+#pragma once
+// Preferences of the installation, kept in "settings.dat".
+
+#include <cstdint>
+
+namespace zul {
+
+struct TInstellingen {
+    std::int32_t AutosaveInterval = 10; // minutes
+    std::uint8_t BackupBijOpslaan = 0;
+    std::uint8_t BackupBijAfsluiten = 0;
+    std::uint8_t NamenAfkorten = 0;
+    std::uint8_t PrintSortering = 0;
+    std::int32_t PrintMargeHorizontaal = 0;
+    std::int32_t PrintMargeVerticaal = 0;
+};
+
+} // namespace zul

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "basis/tekst.h"
+
+namespace zul {
+namespace {
+
+TEST(Tekst, KnipTeltTekensNietBytes) {
+    struct Geval {
+        const char* invoer;
+        std::size_t capaciteit;
+        const char* verwacht;
+    } gevallen[] = {
+        {"Hoogspringen", 4, "Hoog"},
+        {"", 5, ""},
+        {"categorieën", 10, "categorieë"}, // ë is one character
+        {"€uro", 2, "€u"},                 // the euro sign exists in Windows-1252
+        {"日本", 5, "??"},                 // no Windows-1252 character: "?"
+        {"abc", 0, ""},
+    };
+    for (const auto& g : gevallen) {
+        EXPECT_EQ(Knip(g.invoer, g.capaciteit), g.verwacht) << g.invoer;
+    }
+}
+
+TEST(Tekst, VeldKnipBijElkeToekenning) {
+    Tekst<3> t = "abcdef";
+    EXPECT_EQ(t, "abc");
+    t = std::string("xy");
+    EXPECT_EQ(t.str(), "xy");
+    EXPECT_EQ(t + "z", "xyz");
+}
+
+TEST(Tekst, Windows1252HeenEnTerug) {
+    const std::string utf8 = "Café € ‰ Ÿ";
+    const std::string bytes = NaarWindows1252(utf8);
+    EXPECT_EQ(bytes, "Caf\xE9 \x80 \x89 \x9F");
+    EXPECT_EQ(VanWindows1252(bytes), utf8);
+    EXPECT_EQ(VanWindows1252("\x81"), "?"); // unassigned byte
+    EXPECT_EQ(NaarWindows1252("\xC3"), "?"); // broken UTF-8
+}
+
+TEST(Tekst, LeesGeheelGetal) {
+    EXPECT_EQ(LeesGeheelGetal("12"), 12);
+    EXPECT_EQ(LeesGeheelGetal(" -7 "), -7);
+    EXPECT_EQ(LeesGeheelGetal("+3"), 3);
+    EXPECT_FALSE(LeesGeheelGetal(""));
+    EXPECT_FALSE(LeesGeheelGetal("-"));
+    EXPECT_FALSE(LeesGeheelGetal("1a"));
+    EXPECT_FALSE(LeesGeheelGetal("99999999999"));
+    EXPECT_EQ(GetalOf("x", -1), -1);
+}
+
+} // namespace
+} // namespace zul
