@@ -3,11 +3,15 @@
 // units and compared. Free of program state: callers that know the current
 // round handle notation 0 themselves.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace zul {
+
+// Characters a result field (`Prestatie`, `BestePrestatie`) holds.
+inline constexpr std::size_t MaxLengtePrestatie = 10;
 
 // "DNF", "DNS", "A", "DQ" compared ignoring case.
 bool IsSpecialePrestatie(std::string_view tekst);
@@ -16,11 +20,21 @@ bool IsSpecialePrestatie(std::string_view tekst);
 std::string PrestatieHint(int grootheid);
 
 // Whether a typed result is valid in the notation (empty and special
-// results are valid everywhere). Notation 0 is accepted here; the caller
-// copies the main event's notation into the round (see the results page).
+// results are valid everywhere). Blanks around the text are allowed; the
+// digit groups must be digits only and nothing may follow the notation's
+// last group, so that every accepted text compares correctly by its digits.
+// A text longer than a result field holds is refused. Notations 7 and 8
+// take a fourth group of tenths (u.mm.ss.t) or hundredths (u.mm.ss.hh).
+//
+// Notation 0 (an event whose notation was never set) accepts any text here.
+// The results page, which knows the current round, shows
+// "prestatiegrootheid=0" and copies the main event's notation into the
+// round; it should then check the text again in the copied notation.
 bool ControleerWaarde(std::string_view tekst, int grootheid);
 
 // Base value: seconds (1-8), metres (9-14), 0 for 15, 0 and anything else.
+// A text that does not have the notation's groups (or is empty or special)
+// has no value: 0.
 double WaardeVanPrestatie(std::string_view tekst, int grootheid);
 
 // 1 when a is the better result of an event of this TypeOnderdeel, -1 when
@@ -29,6 +43,11 @@ double WaardeVanPrestatie(std::string_view tekst, int grootheid);
 // is a strict weak ordering. Use IsLeesbarePrestatie to report damaged
 // texts before sorting.
 int VergelijkPrestaties(std::string_view a, std::string_view b, int typeOnderdeel);
+
+// As VergelijkPrestaties, with the place as tie-break on equal results
+// (the lower place is the better; a place of 0 or less is no place and
+// comes after every real place). Distance runs (type 8) have no tie-break;
+// combined events (type 9) order their points like VergelijkPrestaties.
 int VergelijkPrestatiesMetPlaats(std::string_view a, std::string_view b, int plaatsA,
                                  int typeOnderdeel, int plaatsB);
 
@@ -36,11 +55,18 @@ int VergelijkPrestatiesMetPlaats(std::string_view a, std::string_view b, int pla
 // full stops are removed (only a damaged file holds such a text).
 bool IsLeesbarePrestatie(std::string_view tekst);
 
+// Empty, or sign, digit, ".", digit ("+1.2", "-0.4").
 bool ControleerWind(std::string_view tekst);
+
+// "h.mm" or "hh.mm" (minutes of one or two digits); not range-checked.
 bool ControleerTijdstip(std::string_view tekst);
+
+// Following heights "120,130,+5": whole numbers before each comma, the
+// last item an increment read from its second character.
 bool ControleerHoogten(std::string_view tekst);
 
-// Two decimals with "." whatever the locale; "0.00" for 0 and -1.
+// Two decimals with "." whatever the locale; "0.00" for 0 and -1 (and for
+// a value that is not a finite number).
 std::string TweeDecimalen(double waarde);
 
 // Short event name for printouts and exports.
