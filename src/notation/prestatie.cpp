@@ -219,27 +219,46 @@ struct Gelezen {
 
 // A result as the comparisons see it: the full stops removed, then empty
 // and special words are no result, digits are a number, anything else is
-// a damaged text.
+// a damaged text. Runs inside sorts, so it works on the text in place.
 Gelezen LeesVoorVergelijking(std::string_view tekst) {
-    const std::string kaal = Trim(tekst);
-    std::string cijfers;
-    cijfers.reserve(kaal.size());
-    for (const char c : kaal) {
-        if (c != '.') {
-            cijfers.push_back(c);
-        }
+    while (!tekst.empty() && static_cast<unsigned char>(tekst.front()) <= ' ') {
+        tekst.remove_prefix(1);
     }
-    if (cijfers.empty()) {
-        // "." alone is no result either way, but it is not a typed one.
-        return {kaal.empty() ? Soort::GeenUitslag : Soort::Onleesbaar, 0};
+    while (!tekst.empty() && static_cast<unsigned char>(tekst.back()) <= ' ') {
+        tekst.remove_suffix(1);
     }
-    if (IsSpecialePrestatie(cijfers)) {
+    if (tekst.empty()) {
         return {Soort::GeenUitslag, 0};
     }
-    if (cijfers.size() > MaxCijfers || !AlleenCijfers(cijfers)) {
+    std::array<char, 3> woord{}; // the longest special word
+    std::size_t tekens = 0;
+    bool alleenCijfers = true;
+    std::int64_t getal = 0;
+    for (const char c : tekst) {
+        if (c == '.') {
+            continue;
+        }
+        if (tekens < woord.size()) {
+            woord[tekens] = c;
+        }
+        ++tekens;
+        if (c >= '0' && c <= '9') {
+            getal = tekens <= MaxCijfers ? getal * 10 + (c - '0') : getal;
+        } else {
+            alleenCijfers = false;
+        }
+    }
+    if (tekens == 0 || tekens > MaxCijfers) {
+        // "." alone, or more digits than any result field holds.
         return {Soort::Onleesbaar, 0};
     }
-    return {Soort::Uitslag, CijfersAlsGetal(cijfers)};
+    if (alleenCijfers) {
+        return {Soort::Uitslag, getal};
+    }
+    if (tekens <= woord.size() && IsSpecialePrestatie(std::string_view(woord.data(), tekens))) {
+        return {Soort::GeenUitslag, 0};
+    }
+    return {Soort::Onleesbaar, 0};
 }
 
 int Teken(std::int64_t a, std::int64_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
@@ -380,6 +399,10 @@ int VergelijkPrestatiesMetPlaats(std::string_view a, std::string_view b, int pla
 
 bool IsLeesbarePrestatie(std::string_view tekst) {
     return LeesVoorVergelijking(tekst).soort != Soort::Onleesbaar;
+}
+
+bool IsEchtePrestatie(std::string_view tekst) {
+    return LeesVoorVergelijking(tekst).soort == Soort::Uitslag;
 }
 
 bool ControleerWind(std::string_view tekst) {

@@ -55,6 +55,10 @@ int VergelijkPrestatiesMetPlaats(std::string_view a, std::string_view b, int pla
 // full stops are removed (only a damaged file holds such a text).
 bool IsLeesbarePrestatie(std::string_view tekst);
 
+// True for a text that the comparisons read as a real result (digits once
+// the full stops are removed); false for empty, special and damaged texts.
+bool IsEchtePrestatie(std::string_view tekst);
+
 // Empty, or sign, digit, ".", digit ("+1.2", "-0.4").
 bool ControleerWind(std::string_view tekst);
 
