@@ -23,7 +23,7 @@ int RijVanPloeg(const UitslagenLijst& lijst, std::int32_t ploegNummer, std::int3
 int AantalPloegen(const UitslagenLijst& lijst);
 
 // Every row has a special result (one of the meet's SpecialePrestaties,
-// compared exactly) or a place above 0. True for an empty list.
+// letter case ignored) or a place above 0. True for an empty list.
 bool AllesGeplaatst(const UitslagenLijst& lijst, const Programma& p);
 bool AllesGeplaatst(const Programma& p);
 
