@@ -1,0 +1,41 @@
+#pragma once
+// Ranking: every row of the working list gets its place from its result,
+// over all rows when there is one heat, per heat when there are several.
+
+#include "model/hulplijsten.h"
+#include "model/onderdeel.h"
+#include "model/programma.h"
+
+namespace zul {
+
+enum class Plaatsuitkomst {
+    Geplaatst,         // every row with a result has its place
+    GelijkePrestaties, // equal results inside a heat were left without a place
+    Onleesbaar,        // a result could not be compared; nothing changed
+    GeenOnderdeel,     // the current selection names no event
+};
+
+// Runs of equal Serie values in the list as it stands; over all rows with
+// groep 255, else over the rows of that group. 0 for no rows.
+int AantalSeries(const UitslagenLijst& lijst, int groep);
+
+// Rows of heat `serie` (-1: every heat) in group `groep` (255: every group).
+int AantalInSerie(const UitslagenLijst& lijst, int serie, int groep);
+
+// The place assignment proper, on `p.Uitslagen` sorted by result with the
+// rows without a result first and the best result last. With one heat the
+// places run over all rows (1, 2, 2, 4); with several, heats 1 up to
+// `aantalSeries` are ranked each on its own and a run of equal results in
+// a heat gets no place (1, -1, -1, 4), and the answer is false.
+bool BepaalPlaatsen(Programma& p, int aantalSeries, bool estafette);
+
+// Ranks `p.Uitslagen` for the event (its TypeOnderdeel decides what is
+// better) and leaves it sorted by group, heat and lane. A result that
+// cannot be compared is reported as an error naming it.
+Plaatsuitkomst Plaatsbepaling(Programma& p, const TOnderdeel& onderdeel);
+
+// The command: ranks the current event or round and tells the user when
+// ties inside a heat are left to the judges.
+Plaatsuitkomst PlaatsbepalingHuidigOnderdeel(Programma& p);
+
+} // namespace zul
