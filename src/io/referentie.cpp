@@ -1,0 +1,531 @@
+#include "io/referentie.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+
+#include "basis/binair.h"
+#include "basis/tekst.h"
+#include "io/records.h"
+
+namespace zul {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Smallest sizes a damaged count is checked against.
+constexpr std::size_t kCategorieRecord = 88;
+constexpr std::size_t kOnderdeelRecordMinimaal = 383;
+constexpr std::size_t kKopGrootte = 11 + 8;
+
+struct BestandInhoud {
+    bool Bestaat = false;
+    bool Fout = false; // exists but cannot be read (a folder, no rights, ...)
+    std::string Bytes;
+};
+
+BestandInhoud LeesBestand(const std::string& pad) {
+    BestandInhoud inhoud;
+    std::error_code ec;
+    if (!fs::exists(pad, ec)) {
+        return inhoud;
+    }
+    inhoud.Bestaat = true;
+    if (!fs::is_regular_file(pad, ec)) {
+        inhoud.Fout = true;
+        return inhoud;
+    }
+    std::ifstream in(pad, std::ios::binary);
+    if (!in) {
+        inhoud.Fout = true;
+        return inhoud;
+    }
+    inhoud.Bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    inhoud.Fout = in.bad();
+    return inhoud;
+}
+
+bool SchrijfBestand(const std::string& pad, const std::string& bytes) {
+    std::ofstream uit(pad, std::ios::binary | std::ios::trunc);
+    if (!uit) {
+        return false;
+    }
+    uit.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    uit.close();
+    return !uit.fail();
+}
+
+std::string InMap(const std::string& map, std::string_view naam) {
+    return (fs::path(map) / std::string(naam)).string();
+}
+
+LeesUitkomst Beschadigd(std::string fout, double versie = 0.0) {
+    LeesUitkomst u;
+    u.Status = LeesStatus::Beschadigd;
+    u.Versie = versie;
+    u.Fout = std::move(fout);
+    return u;
+}
+
+LeesUitkomst Ontbreekt() {
+    LeesUitkomst u;
+    u.Status = LeesStatus::Ontbreekt;
+    return u;
+}
+
+// ---- Catalogues
+
+void LeesCatalogusCategorie(BinaireLezer& lezer, double versie, bool metOnderdelen,
+                            CategorieLijst& doel) {
+    doel.push_back(LeesCategorie(lezer, versie));
+    if (!metOnderdelen) {
+        return;
+    }
+    TCategorie& categorie = *doel.back();
+    const std::size_t vlag = AfgerondeVersie(versie) >= 18 ? 4 : 0;
+    const std::size_t n = lezer.LeesAantal(kOnderdeelRecordMinimaal + vlag);
+    for (std::size_t i = 0; i < n; ++i) {
+        categorie.Onderdelen.push_back(LeesOnderdeel(lezer, versie));
+    }
+}
+
+// ---- Clubs
+
+std::vector<std::string_view> Regels(std::string_view inhoud) {
+    std::vector<std::string_view> regels;
+    std::size_t begin = 0;
+    while (begin < inhoud.size()) {
+        std::size_t eind = inhoud.find('\n', begin);
+        const std::size_t volgende = eind == std::string_view::npos ? inhoud.size() : eind + 1;
+        if (eind == std::string_view::npos) {
+            eind = inhoud.size();
+        }
+        std::string_view regel = inhoud.substr(begin, eind - begin);
+        if (!regel.empty() && regel.back() == '\r') {
+            regel.remove_suffix(1);
+        }
+        regels.push_back(regel);
+        begin = volgende;
+    }
+    return regels;
+}
+
+// The integer a line starts with.
+std::optional<int> BeginGetal(std::string_view regel) {
+    std::size_t n = 0;
+    while (n < regel.size() && regel[n] >= '0' && regel[n] <= '9') {
+        ++n;
+    }
+    if (n == 0 || n > 9) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*LeesGeheelGetal(regel.substr(0, n)));
+}
+
+// ---- Members
+
+struct LedenRecord {
+    std::string Nummer;
+    std::string Voornaam;
+    std::string Tussenvoegsels;
+    std::string Achternaam;
+    std::string Geboortedatum;
+    std::string Geslacht;
+    std::string Vereniging;
+};
+
+LedenRecord LeesLedenRecord(BinaireLezer& lezer) {
+    LedenRecord r;
+    r.Nummer = lezer.LeesTekst(8);
+    r.Voornaam = lezer.LeesTekst(20);
+    r.Tussenvoegsels = lezer.LeesTekst(10);
+    r.Achternaam = lezer.LeesTekst(30);
+    r.Geboortedatum = lezer.LeesTekst(10);
+    r.Geslacht = lezer.LeesTekst(1);
+    r.Vereniging = lezer.LeesTekst(7);
+    return r;
+}
+
+void SchrijfLedenRecord(BinaireSchrijver& s, const LedenRecord& r) {
+    s.SchrijfTekst(r.Nummer, 8);
+    s.SchrijfTekst(r.Voornaam, 20);
+    s.SchrijfTekst(r.Tussenvoegsels, 10);
+    s.SchrijfTekst(r.Achternaam, 30);
+    s.SchrijfTekst(r.Geboortedatum, 10);
+    s.SchrijfTekst(r.Geslacht, 1);
+    s.SchrijfTekst(r.Vereniging, 7);
+}
+
+bool AlleenCijfers(std::string_view tekst) {
+    if (tekst.empty()) {
+        return false;
+    }
+    for (const char c : tekst) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+THDeelnemers AlsLid(const LedenRecord& r) {
+    THDeelnemers lid;
+    lid.Licentienummer = static_cast<std::int32_t>(*LeesGeheelGetal(r.Nummer));
+    lid.Voornaam = r.Voornaam;
+    lid.Tussenvoegsels = r.Tussenvoegsels;
+    lid.Achternaam = r.Achternaam;
+    lid.Geboortedatum = r.Geboortedatum;
+    lid.Geslacht = (r.Geslacht == "V" || r.Geslacht == "v") ? 0 : 1;
+    lid.Vereniging = r.Vereniging;
+    return lid;
+}
+
+std::string Bestandsnaam(const std::string& pad) { return fs::path(pad).filename().string(); }
+
+std::string KleineLetters(std::string tekst) {
+    for (char& c : tekst) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return tekst;
+}
+
+} // namespace
+
+std::string OudOnderdelenBestandMelding(const ReferentieInstellingen& instellingen) {
+    return "Dit is een oud onderdeel bestand dat niet meer wordt ondersteunt in deze versie, haal "
+           "van de ORVA-website (" +
+           instellingen.WebSite + ") een nieuwere versie op van het bestand onderdelen.zdl";
+}
+
+std::string VerenigingenCorruptMelding(const ReferentieInstellingen& instellingen) {
+    return "Het verenigingen bestand is corrupt, download een nieuw bestand van " +
+           instellingen.WebSite;
+}
+
+std::string LedenlijstCorruptMelding(const ReferentieInstellingen& instellingen) {
+    return "Het licentiebestand is corrupt, download een nieuw bestand van " + instellingen.WebSite;
+}
+
+const char* CompetitieCatalogusBestand(int competitieKeuze) {
+    switch (competitieKeuze) {
+    case 1: return "vetcomp.zdl";
+    case 2: return "sencompe1.zdl";
+    case 3: return "sencomp2.zdl";
+    case 4: return "juncompa.zdl";
+    case 5: return "juncompb.zdl";
+    case 6: return "juncompc.zdl";
+    default: return nullptr;
+    }
+}
+
+bool CategorieCatalogusMetOnderdelen(const TWedstrijd& wedstrijd) {
+    return wedstrijd.IsCompetitie() && CompetitieCatalogusBestand(wedstrijd.CompetitieKeuze);
+}
+
+std::string CategorieCatalogusBestand(const TWedstrijd& wedstrijd) {
+    // A competition without a chosen kind has no catalogue of its own.
+    if (CategorieCatalogusMetOnderdelen(wedstrijd)) {
+        return CompetitieCatalogusBestand(wedstrijd.CompetitieKeuze);
+    }
+    return kCategorieenBestand;
+}
+
+std::string OnderdelenCatalogusBestand(const TWedstrijd& wedstrijd) {
+    return wedstrijd.Locatie == 1 ? kOnderdelenBestand : kIndoorOnderdelenBestand;
+}
+
+LeesUitkomst LeesCatalogusBytes(std::string_view bytes, bool metOnderdelen, CategorieLijst& doel,
+                                int minimaleVersie) {
+    BinaireLezer lezer(bytes);
+    LeesUitkomst uitkomst;
+    try {
+        lezer.SlaOver(11); // length byte and tag
+        uitkomst.Versie = lezer.LeesReal();
+        if (AfgerondeVersie(uitkomst.Versie) < minimaleVersie) {
+            uitkomst.Status = LeesStatus::OudeVersie;
+            return uitkomst;
+        }
+        const std::size_t perCategorie = kCategorieRecord + (metOnderdelen ? 4 : 0);
+        const std::size_t n = lezer.LeesAantal(perCategorie);
+        for (std::size_t i = 0; i < n; ++i) {
+            LeesCatalogusCategorie(lezer, uitkomst.Versie, metOnderdelen, doel);
+        }
+    } catch (const LeesFout& fout) {
+        return Beschadigd(fout.what(), uitkomst.Versie);
+    }
+    return uitkomst;
+}
+
+LeesUitkomst LeesCatalogus(const std::string& pad, bool metOnderdelen, CategorieLijst& doel,
+                           int minimaleVersie) {
+    const BestandInhoud inhoud = LeesBestand(pad);
+    if (!inhoud.Bestaat) {
+        return Ontbreekt();
+    }
+    if (inhoud.Fout) {
+        return Beschadigd("het bestand kan niet worden gelezen");
+    }
+    return LeesCatalogusBytes(inhoud.Bytes, metOnderdelen, doel, minimaleVersie);
+}
+
+std::string CatalogusBytes(const CategorieLijst& categorieen, bool metOnderdelen, double versie,
+                           std::string_view tag) {
+    if (!(versie >= kHuidigeVersie)) {
+        throw std::invalid_argument("catalogue version below the current record layout");
+    }
+    BinaireSchrijver s;
+    s.SchrijfTekst(tag, 10);
+    s.SchrijfReal(versie);
+    s.SchrijfAantal(categorieen.size());
+    for (const auto& categorie : categorieen) {
+        SchrijfCategorie(s, *categorie);
+        if (metOnderdelen) {
+            s.SchrijfAantal(categorie->Onderdelen.size());
+            for (const auto& onderdeel : categorie->Onderdelen) {
+                SchrijfOnderdeel(s, *onderdeel);
+            }
+        }
+    }
+    return s.Data();
+}
+
+bool SchrijfCatalogus(const std::string& pad, const CategorieLijst& categorieen, bool metOnderdelen,
+                      double versie, std::string_view tag) {
+    return SchrijfBestand(pad, CatalogusBytes(categorieen, metOnderdelen, versie, tag));
+}
+
+LeesUitkomst LeesVerenigingenTekst(std::string_view inhoud, std::vector<THVerenigingen>& doel) {
+    const std::vector<std::string_view> regels = Regels(inhoud);
+    const std::optional<int> versie = regels.empty() ? std::nullopt : BeginGetal(regels[0]);
+    if (!versie) {
+        return Beschadigd("regel 1 begint niet met het versienummer");
+    }
+    LeesUitkomst uitkomst;
+    uitkomst.Versie = *versie;
+    for (std::size_t i = 1; i < regels.size(); ++i) {
+        const std::string_view regel = regels[i];
+        if (regel.empty()) {
+            continue;
+        }
+        // A double quote, the code in characters 2-6, the name from
+        // character 10 up to the closing character.
+        if (regel.size() < 10 || regel[0] != '"') {
+            return Beschadigd("regel " + std::to_string(i + 1) + " is geen vereniging",
+                              uitkomst.Versie);
+        }
+        THVerenigingen vereniging;
+        vereniging.Code = VanWindows1252(regel.substr(1, 5));
+        vereniging.Naam = VanWindows1252(regel.substr(9, regel.size() - 10));
+        doel.push_back(vereniging);
+    }
+    return uitkomst;
+}
+
+LeesUitkomst LeesVerenigingenBestand(const std::string& pad, std::vector<THVerenigingen>& doel) {
+    const BestandInhoud inhoud = LeesBestand(pad);
+    if (!inhoud.Bestaat) {
+        return Ontbreekt();
+    }
+    if (inhoud.Fout) {
+        return Beschadigd("het bestand kan niet worden gelezen");
+    }
+    return LeesVerenigingenTekst(inhoud.Bytes, doel);
+}
+
+std::string VerenigingenTekst(int versie, const std::vector<THVerenigingen>& verenigingen) {
+    std::string tekst = std::to_string(versie) + "\r\n";
+    for (const auto& v : verenigingen) {
+        tekst += "\"" + NaarWindows1252(v.Code.str()) + "\";\"" + NaarWindows1252(v.Naam.str()) +
+                 "\"\r\n";
+    }
+    return tekst;
+}
+
+bool SchrijfVerenigingen(const std::string& pad, int versie,
+                         const std::vector<THVerenigingen>& verenigingen) {
+    return SchrijfBestand(pad, VerenigingenTekst(versie, verenigingen));
+}
+
+std::string WisselHalfBytes(std::string_view bytes) {
+    std::string uit(bytes);
+    for (char& c : uit) {
+        const auto b = static_cast<unsigned char>(c);
+        c = static_cast<char>(static_cast<unsigned char>((b << 4) | (b >> 4)));
+    }
+    return uit;
+}
+
+LeesUitkomst LeesLedenlijstBytes(std::string_view bytes, std::vector<THDeelnemers>& doel,
+                                 std::string& datum) {
+    const std::string gewisseld = WisselHalfBytes(bytes);
+    BinaireLezer lezer(gewisseld);
+    if (lezer.AanHetEinde()) {
+        datum.clear();
+        return {};
+    }
+    try {
+        datum = LeesLedenRecord(lezer).Geboortedatum;
+        while (!lezer.AanHetEinde()) {
+            const std::size_t begin = lezer.Positie();
+            const LedenRecord record = LeesLedenRecord(lezer);
+            if (!AlleenCijfers(record.Nummer)) {
+                throw LeesFout(LeesFoutSoort::Ongeldig, begin);
+            }
+            doel.push_back(AlsLid(record));
+        }
+    } catch (const LeesFout& fout) {
+        return Beschadigd(fout.what());
+    }
+    return {};
+}
+
+LeesUitkomst LeesLedenlijstBestand(const std::string& pad, std::vector<THDeelnemers>& doel,
+                                   std::string& datum) {
+    const BestandInhoud inhoud = LeesBestand(pad);
+    if (!inhoud.Bestaat) {
+        return Ontbreekt();
+    }
+    if (inhoud.Fout) {
+        return Beschadigd("het bestand kan niet worden gelezen");
+    }
+    return LeesLedenlijstBytes(inhoud.Bytes, doel, datum);
+}
+
+std::string LedenlijstBytes(std::string_view datum, const std::vector<THDeelnemers>& leden) {
+    BinaireSchrijver s;
+    LedenRecord kop;
+    kop.Geboortedatum = std::string(datum);
+    SchrijfLedenRecord(s, kop);
+    for (const auto& lid : leden) {
+        if (lid.Licentienummer < 0 || lid.Licentienummer > 99999999) {
+            throw std::invalid_argument("member number without an 8-digit form");
+        }
+        LedenRecord r;
+        r.Nummer = std::to_string(lid.Licentienummer);
+        r.Voornaam = lid.Voornaam.str();
+        r.Tussenvoegsels = lid.Tussenvoegsels.str();
+        r.Achternaam = lid.Achternaam.str();
+        r.Geboortedatum = lid.Geboortedatum.str();
+        r.Geslacht = lid.Geslacht == 0 ? "V" : "M";
+        r.Vereniging = lid.Vereniging.str();
+        SchrijfLedenRecord(s, r);
+    }
+    return WisselHalfBytes(s.Data());
+}
+
+bool SchrijfLedenlijst(const std::string& pad, std::string_view datum,
+                       const std::vector<THDeelnemers>& leden) {
+    return SchrijfBestand(pad, LedenlijstBytes(datum, leden));
+}
+
+void LaadCategorieCatalogus(Programma& p, const std::string& sysfilesMap,
+                            const ReferentieInstellingen& /*instellingen*/) {
+    p.CategorieCatalogus.clear();
+    const TWedstrijd geenWedstrijd;
+    const TWedstrijd& w = p.Wedstrijd ? *p.Wedstrijd : geenWedstrijd;
+    const std::string pad = InMap(sysfilesMap, CategorieCatalogusBestand(w));
+    const LeesUitkomst u =
+        LeesCatalogus(pad, CategorieCatalogusMetOnderdelen(w), p.CategorieCatalogus);
+    switch (u.Status) {
+    case LeesStatus::Ontbreekt:
+        p.gebruiker().meld(Soort::Gewoon, kCategorieCatalogusOntbreekt);
+        return;
+    case LeesStatus::Beschadigd: p.gebruiker().meld(Soort::Fout, kBestandsFout); break;
+    case LeesStatus::Gelezen:
+    case LeesStatus::OudeVersie: break;
+    }
+    if (u.Versie != 0.0) {
+        p.BestandVersie = u.Versie;
+    }
+}
+
+void VergeetCategorieCatalogus(Programma& p) { p.CategorieCatalogus.clear(); }
+
+void LaadOnderdelenCatalogus(Programma& p, const std::string& sysfilesMap,
+                             const ReferentieInstellingen& instellingen) {
+    p.OnderdelenCatalogus.clear();
+    const TWedstrijd geenWedstrijd;
+    const TWedstrijd& w = p.Wedstrijd ? *p.Wedstrijd : geenWedstrijd;
+    const std::string pad = InMap(sysfilesMap, OnderdelenCatalogusBestand(w));
+    const LeesUitkomst u = LeesCatalogus(pad, true, p.OnderdelenCatalogus, kOudsteOnderdelenVersie);
+    switch (u.Status) {
+    case LeesStatus::Ontbreekt: p.gebruiker().meld(Soort::Fout, kBestandsFout); return;
+    case LeesStatus::OudeVersie:
+        p.gebruiker().meld(Soort::Fout, OudOnderdelenBestandMelding(instellingen));
+        return;
+    case LeesStatus::Beschadigd: p.gebruiker().meld(Soort::Fout, kBestandsFout); break;
+    case LeesStatus::Gelezen: break;
+    }
+    if (u.Versie != 0.0) {
+        p.BestandVersie = u.Versie;
+    }
+}
+
+void LaadVerenigingen(Programma& p, const std::string& sysfilesMap,
+                      const ReferentieInstellingen& instellingen) {
+    std::vector<THVerenigingen> nieuw;
+    const LeesUitkomst u = LeesVerenigingenBestand(InMap(sysfilesMap, kVerenigingenBestand), nieuw);
+    if (u.Status == LeesStatus::Ontbreekt) {
+        return;
+    }
+    p.Verenigingen = std::move(nieuw);
+    if (u.Status == LeesStatus::Beschadigd) {
+        p.gebruiker().meld(Soort::Fout, VerenigingenCorruptMelding(instellingen));
+    }
+}
+
+void LaadLedenlijst(Programma& p, const std::string& sysfilesMap,
+                    const ReferentieInstellingen& instellingen) {
+    std::vector<THDeelnemers> nieuw;
+    std::string datum;
+    const LeesUitkomst u = LeesLedenlijstBestand(InMap(sysfilesMap, kLedenBestand), nieuw, datum);
+    if (u.Status == LeesStatus::Ontbreekt) {
+        return;
+    }
+    p.Ledenlijst = std::move(nieuw);
+    p.LedenlijstDatum = datum;
+    if (u.Status == LeesStatus::Beschadigd) {
+        p.gebruiker().meld(Soort::Fout, LedenlijstCorruptMelding(instellingen));
+    }
+}
+
+double ReferentieVersie(Programma& p, const std::string& pad, double huidig) {
+    const std::string naam = Bestandsnaam(pad);
+    const std::string extensie = KleineLetters(fs::path(pad).extension().string());
+    const BestandInhoud inhoud = LeesBestand(pad);
+    if (!inhoud.Bestaat || inhoud.Fout) {
+        return huidig;
+    }
+    if (extensie == ".csv") {
+        const std::vector<std::string_view> regels = Regels(inhoud.Bytes);
+        const std::optional<int> versie = regels.empty() ? std::nullopt : BeginGetal(regels[0]);
+        return versie ? *versie : huidig;
+    }
+    if (extensie != ".zdl" || inhoud.Bytes.size() < kKopGrootte) {
+        return huidig;
+    }
+    BinaireLezer lezer(inhoud.Bytes);
+    lezer.SlaOver(11);
+    const double versie = lezer.LeesReal();
+    if (naam == "sencompe1.zdl") {
+        p.gebruiker().meld(Soort::Gewoon, KortsteGetal(versie));
+    }
+    return versie;
+}
+
+std::string KortsteGetal(double waarde) {
+    char buffer[64];
+    const auto [eind, fout] = std::to_chars(buffer, buffer + sizeof buffer, waarde);
+    if (fout != std::errc()) {
+        return "0";
+    }
+    return std::string(buffer, eind);
+}
+
+} // namespace zul
