@@ -370,7 +370,9 @@ class SamenvoegenTest : public VulUitslagenTest {
         o.SamenvoegenOnderdeel = e;
         o.SamenvoegenSubOnderdeel = s;
     }
-    TOnderdeel& Event(int c, int o) const { return *p.Wedstrijd->Categorieen[c]->Onderdelen[o]; }
+    TOnderdeel& Event(std::size_t c, std::size_t o) const {
+        return *p.Wedstrijd->Categorieen[c]->Onderdelen[o];
+    }
 };
 
 TEST_F(SamenvoegenTest, AppendsSameLinkFromOtherCategoriesOnly) {
@@ -426,7 +428,8 @@ TEST_F(SamenvoegenTest, RowsFindTheirEventAlsoAfterSorting) {
 TEST_F(SamenvoegenTest, MergedRelaysOfTwoCategoriesKeepTheirOwnTeams) {
     // Both categories' first relay team has key (0, 0); they must stay two rows.
     for (int c = 0; c < 2; ++c) {
-        TOnderdeel& o = Onderdeel(*p.Wedstrijd->Categorieen[c], "4x100m", Type::Estafette);
+        TOnderdeel& o = Onderdeel(*p.Wedstrijd->Categorieen[static_cast<std::size_t>(c)], "4x100m",
+                                  Type::Estafette);
         o.EstafettePloegen = {Tekst<30>("Ploeg " + std::to_string(c))};
         Koppel(o, 0, 3, -1);
         Inschrijving(o, c * 10 + 1, 0);
