@@ -3,8 +3,9 @@
 namespace zul {
 
 std::string VolledigeNaam(const TDeelnemer& d) {
-    std::string naam = TrimLinks(d.Voornaam.str() + " " + d.Tussenvoegsels.str());
-    return TrimLinks(naam + " " + d.Achternaam.str());
+    // Trimmed on both sides, so an empty prefix leaves one blank, not two.
+    const std::string voor = Trim(d.Voornaam.str() + " " + d.Tussenvoegsels.str());
+    return TrimLinks(voor + " " + d.Achternaam.str());
 }
 
 } // namespace zul

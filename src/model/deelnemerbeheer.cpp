@@ -97,7 +97,9 @@ std::unique_ptr<TDeelnemer> VerwijderDeelnemer(Programma& p, int categorie,
     TWedstrijd& w = *p.Wedstrijd;
     TCategorie* c = w.Categorie(categorie);
     TPloeg* ploeg = c != nullptr ? c->Ploeg(p.HuidigePloeg) : nullptr;
-    if (ploeg == nullptr || ploeg->Deelnemer(p.HuidigeDeelnemer) == nullptr) {
+    const TDeelnemer* huidig = ploeg != nullptr ? ploeg->Deelnemer(p.HuidigeDeelnemer) : nullptr;
+    // A stale position must not take out somebody else.
+    if (huidig == nullptr || huidig->Startnummer != startnummer) {
         return nullptr;
     }
     auto it = ploeg->Deelnemers.begin() + p.HuidigeDeelnemer;

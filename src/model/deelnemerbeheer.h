@@ -38,7 +38,8 @@ bool WijzigCategorie(Programma& p, int oudeCategorie, std::int32_t startnummer,
                      std::string_view nieuweNaam);
 
 // Removes the participant at (HuidigePloeg, HuidigeDeelnemer) of the
-// category and its entries; returns the participant taken out.
+// category and its entries; returns the participant taken out, or nullptr
+// (nothing changed) when that position does not hold the start number.
 std::unique_ptr<TDeelnemer> VerwijderDeelnemer(Programma& p, int categorie,
                                                std::int32_t startnummer);
 

@@ -143,10 +143,9 @@ void Programma::ZoekOnderdeelVanDeelnemer(std::int32_t startnummer, std::string_
             bool gevonden = e.Naam == gezocht && e.ZoekPrestatie(startnummer) >= 0;
             if (!gevonden && (e.IsMeerkamp == 1 || e.TypeSeries > 0)) {
                 for (const auto& sub : e.Onderdelen) {
-                    // The name may be the round's or part's own name or that of
-                    // the main event.
-                    const bool naamPast = sub->Naam == gezocht || e.Naam == gezocht;
-                    if (naamPast && sub->ZoekPrestatie(startnummer) >= 0) {
+                    // A round or part is matched on its own name, so that the
+                    // main event of that name in a later category still wins.
+                    if (sub->Naam == gezocht && sub->ZoekPrestatie(startnummer) >= 0) {
                         gevonden = true;
                         break;
                     }

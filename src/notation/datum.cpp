@@ -68,7 +68,9 @@ const char* DatumKlasseNaam(DatumVorm vorm) {
 DatumVorm DatumKlasse(std::string_view t, std::optional<DatumVorm> verwacht) {
     DatumVorm vorm = DatumVorm::Ongeldig;
     if ((t.size() == 1 || t.size() == 2 || t.size() == 4) && LeesGeheelGetal(t)) {
-        vorm = t.size() == 1 ? DatumVorm::Jaar1 : t.size() == 2 ? DatumVorm::Jaar2 : DatumVorm::Jaar4;
+        vorm = t.size() == 1   ? DatumVorm::Jaar1
+               : t.size() == 2 ? DatumVorm::Jaar2
+                               : DatumVorm::Jaar4;
     } else if (t.size() == 8 && PastInPatroon(t, "99-99-99")) {
         vorm = DatumVorm::Datum2;
     } else if (t.size() == 10 && PastInPatroon(t, "99-99-9999")) {
@@ -96,7 +98,11 @@ int JaarTweeCijfers(std::string_view t) {
     switch (DatumKlasse(t)) {
     case DatumVorm::Datum2: return Cijfers(t, 6, 2);
     case DatumVorm::Datum4: return Cijfers(t, 8, 2);
-    case DatumVorm::Jaar4: return static_cast<int>(*LeesGeheelGetal(t.substr(2)));
+    case DatumVorm::Jaar4: {
+        // The number itself: "12  " also reads as a four-character year.
+        const long long jaar = *LeesGeheelGetal(t);
+        return static_cast<int>((jaar < 0 ? -jaar : jaar) % 100);
+    }
     case DatumVorm::Jaar1:
     case DatumVorm::Jaar2: return static_cast<int>(*LeesGeheelGetal(t));
     case DatumVorm::Ongeldig: break;
