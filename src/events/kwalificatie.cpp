@@ -1,0 +1,276 @@
+#include "events/kwalificatie.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "basis/tekst.h"
+#include "events/plaatsbepaling.h"
+#include "events/series.h"
+#include "model/sorteringen.h"
+#include "notation/prestatie.h"
+
+namespace zul {
+
+namespace {
+
+constexpr const char* MeldingTeWeinig =
+    "Er zijn te weinig atleten voor een volgende ronde, pas de eigenschappen van finale aan bij "
+    "de onderdeel gegevens.";
+constexpr const char* MeldingNietConform =
+    "Het aantal series in de volgende ronde is niet conform de reglementen";
+
+// Start numbers of a relay row's runners, as the list holds them in the
+// row's last name ("12,15,18"); the row's own number when none reads.
+std::vector<std::int32_t> LopersVanPloeg(const THUitslagen& rij) {
+    std::vector<std::int32_t> lopers;
+    const std::string& tekst = rij.Achternaam.str();
+    std::size_t van = 0;
+    while (van <= tekst.size()) {
+        const std::size_t komma = std::min(tekst.find(',', van), tekst.size());
+        if (const auto getal = LeesGeheelGetal(std::string_view(tekst).substr(van, komma - van))) {
+            lopers.push_back(static_cast<std::int32_t>(*getal));
+        }
+        van = komma + 1;
+    }
+    if (lopers.empty()) {
+        lopers.push_back(rij.Startnummer);
+    }
+    return lopers;
+}
+
+// Adds a qualifier's entry (a relay team: one per runner) to the round.
+class Doorzetter {
+  public:
+    Doorzetter(const TOnderdeel& onderdeel, TOnderdeel& volgende)
+        : estafette_(onderdeel.IsEstafette()), volgende_(volgende) {
+        if (estafette_) {
+            for (const auto& prestatie : onderdeel.Prestaties) {
+                bron_.try_emplace(prestatie->Startnummer, prestatie.get());
+            }
+        }
+    }
+
+    void ZetDoor(const THUitslagen& rij) {
+        if (!estafette_) {
+            Nieuw(rij.Startnummer, rij);
+            return;
+        }
+        // A relay row stands for its whole team: every runner goes through,
+        // keeping the relay team and the leg of this round.
+        for (const std::int32_t loper : LopersVanPloeg(rij)) {
+            TPrestatie& p = Nieuw(loper, rij);
+            p.PloegNummer = rij.Licentienummer;
+            const auto gevonden = bron_.find(loper);
+            if (gevonden != bron_.end()) {
+                p.EstafettePositie = gevonden->second->EstafettePositie;
+                p.EstafettePloeg = gevonden->second->EstafettePloeg;
+            }
+        }
+    }
+
+  private:
+    TPrestatie& Nieuw(std::int32_t startnummer, const THUitslagen& rij) {
+        auto p = std::make_unique<TPrestatie>(startnummer);
+        p->BestePrestatie = rij.Prestatie.str();
+        volgende_.Prestaties.push_back(std::move(p));
+        return *volgende_.Prestaties.back();
+    }
+
+    bool estafette_;
+    TOnderdeel& volgende_;
+    std::unordered_map<std::int32_t, const TPrestatie*> bron_;
+};
+
+void KwalificeerNaar(Programma& p, const TOnderdeel& onderdeel, int aantal, TOnderdeel& volgende) {
+    UitslagenLijst& lijst = p.Uitslagen;
+    Doorzetter doorzetter(onderdeel, volgende);
+    int i = 0;
+    const int perSerie = onderdeel.OvergangsRegels;
+    // The first n of every heat go through whatever the number to take.
+    if (perSerie >= 1) {
+        for (std::size_t k = lijst.size(); k-- > 0;) {
+            THUitslagen& rij = lijst[k];
+            if (rij.Plaatsing >= 1 && rij.Plaatsing <= perSerie) {
+                rij.Kwalificatie = Kwalificatiemerk::OpPlaats;
+                doorzetter.ZetDoor(rij);
+                ++i;
+            }
+        }
+    }
+    const bool veld = onderdeel.IsVeldOnderdeel();
+    for (std::size_t k = lijst.size(); k-- > 0 && i < aantal;) {
+        THUitslagen& rij = lijst[k];
+        // Only a row with a real result can go through on performance.
+        if (rij.Kwalificatie != Kwalificatiemerk::Geen || !IsEchtePrestatie(rij.Prestatie)) {
+            continue;
+        }
+        rij.Kwalificatie = Kwalificatiemerk::OpPrestatie;
+        doorzetter.ZetDoor(rij);
+        ++i;
+        if (veld && i == aantal && k > 0) {
+            // A field event takes along one athlete who shares the last place.
+            THUitslagen& volgendeRij = lijst[k - 1];
+            if (rij.Plaatsing >= 1 && volgendeRij.Plaatsing == rij.Plaatsing &&
+                volgendeRij.Kwalificatie == Kwalificatiemerk::Geen) {
+                volgendeRij.Kwalificatie = Kwalificatiemerk::OpPrestatie;
+                doorzetter.ZetDoor(volgendeRij);
+            }
+        }
+    }
+}
+
+// How many go through; 0 or less when the next round cannot be filled.
+int AantalDoor(Programma& p, const TOnderdeel& onderdeel, int volgendeSeries) {
+    const UitslagenLijst& lijst = p.Uitslagen;
+    if (!onderdeel.IsVeldOnderdeel()) {
+        const int perSerie = MaxAantalPerSerie(
+            *p.Wedstrijd, static_cast<int>(onderdeel.Prestaties.size()), onderdeel);
+        return std::min(perSerie * volgendeSeries, static_cast<int>(lijst.size()));
+    }
+    int aantal = onderdeel.AtletenInFinale();
+    if (!onderdeel.KwalificatieEis.empty()) {
+        const std::string& eis = onderdeel.KwalificatieEis.str();
+        p.gebruiker().meld(Soort::Informatie, "Kwalificatie eis van " + eis + " wordt gebruikt.");
+        const int voldaan = AantalMetKwalificatieEis(lijst, eis, onderdeel.TypeOnderdeel);
+        p.gebruiker().meld(Soort::Informatie,
+                           "Aantal atleten dat aan kwalificatieeis heeft voldaan is: " +
+                               std::to_string(voldaan));
+        aantal = std::max(aantal, voldaan);
+    }
+    return aantal;
+}
+
+bool MeldOnleesbaar(Programma& p, const TOnderdeel& onderdeel) {
+    std::optional<std::string> tekst = EersteOnleesbarePrestatie(p.Uitslagen, false);
+    if (!tekst && onderdeel.IsVeldOnderdeel() && !IsLeesbarePrestatie(onderdeel.KwalificatieEis)) {
+        tekst = onderdeel.KwalificatieEis.str();
+    }
+    if (tekst) {
+        p.gebruiker().meld(Soort::Fout, MeldingOnleesbarePrestatie(*tekst));
+    }
+    return tekst.has_value();
+}
+
+} // namespace
+
+TOnderdeel* VolgendeRonde(const Programma& p) {
+    const TOnderdeel* hoofd = p.Onderdeel();
+    if (hoofd == nullptr || p.HuidigSubOnderdeel < -1) {
+        return nullptr;
+    }
+    return hoofd->SubOnderdeel(p.HuidigSubOnderdeel + 1);
+}
+
+bool KwalificatieMogelijk(const Programma& p) {
+    const TOnderdeel* hoofd = p.Onderdeel();
+    if (hoofd == nullptr || hoofd->IsMeerkamp == 1 || VolgendeRonde(p) == nullptr) {
+        return false;
+    }
+    if (p.HuidigSubOnderdeel < 0) {
+        return hoofd->Finale == 1;
+    }
+    const std::uint8_t soort = hoofd->SubOnderdeel(p.HuidigSubOnderdeel)->TypeSeries;
+    return soort == Ronde::KwartFinale || soort == Ronde::HalveFinale;
+}
+
+int AantalSeriesVolgendeRonde(const Programma& p, const TOnderdeel& onderdeel, int aantalSeries) {
+    if (onderdeel.TypeOnderdeel == Type::HoogPolshoog ||
+        onderdeel.TypeOnderdeel == Type::Springen) {
+        return 1;
+    }
+    if (p.HuidigSubOnderdeel < 0 && (onderdeel.TypeSeries == 1 || onderdeel.TypeSeries == 2)) {
+        return 1; // the next round is the finale or the b-loop
+    }
+    if (p.HuidigSubOnderdeel >= 0 && onderdeel.TypeSeries == Ronde::HalveFinale) {
+        return 1;
+    }
+    return aantalSeries < 4 ? 0 : (aantalSeries - 1) / 3 + 1;
+}
+
+int AantalMetKwalificatieEis(const UitslagenLijst& lijst, std::string_view eis, int typeOnderdeel) {
+    return AantalBinnenEis(lijst, Knip(eis, 15), typeOnderdeel);
+}
+
+void WisKwalificaties(UitslagenLijst& lijst) {
+    for (auto& rij : lijst) {
+        rij.Kwalificatie = Kwalificatiemerk::Geen;
+    }
+}
+
+void LeegVolgendeRonde(Programma& p) {
+    if (TOnderdeel* volgende = VolgendeRonde(p)) {
+        volgende->Prestaties.clear();
+    }
+}
+
+void Kwalificeer(Programma& p, const TOnderdeel& onderdeel, int aantal) {
+    if (TOnderdeel* volgende = VolgendeRonde(p)) {
+        KwalificeerNaar(p, onderdeel, aantal, *volgende);
+    }
+}
+
+bool KwalificatieVolgendeRonde(Programma& p, const TOnderdeel& onderdeel) {
+    TOnderdeel* volgende = VolgendeRonde(p);
+    if (volgende == nullptr || !p.Wedstrijd || MeldOnleesbaar(p, onderdeel)) {
+        return false;
+    }
+    UitslagenLijst& lijst = p.Uitslagen;
+    const int type = onderdeel.TypeOnderdeel;
+    SorteerUitslagen(lijst, Sortering::OpGroepEnSerie, type);
+    const int series = AantalSeries(lijst, 255);
+    std::stable_sort(lijst.begin(), lijst.end(),
+                     [type](const THUitslagen& a, const THUitslagen& b) {
+                         return VergelijkPrestaties(a.Prestatie, b.Prestatie, type) < 0;
+                     });
+
+    int volgendeSeries = AantalSeriesVolgendeRonde(p, onderdeel, series);
+    if (volgende->AantalFinales != 0) {
+        if (volgende->AantalFinales != volgendeSeries) {
+            p.gebruiker().meld(Soort::Informatie, MeldingNietConform);
+        }
+        volgendeSeries = volgende->AantalFinales;
+    }
+    const int aantal = volgendeSeries > 0 ? AantalDoor(p, onderdeel, volgendeSeries) : 0;
+    if (aantal <= 0) {
+        p.gebruiker().meld(Soort::Fout, MeldingTeWeinig);
+        SorteerUitslagen(lijst, Sortering::OpGroepSerieEnBaan, type);
+        return false;
+    }
+
+    WisKwalificaties(lijst);
+    volgende->Prestaties.clear();
+    const TOnderdeel* hoofd = p.Onderdeel();
+    if (p.HuidigSubOnderdeel < 0 && hoofd->TypeSeries == 2) {
+        // Series + b-loop + finale: the finale (item 1) is filled first,
+        // then the b-loop (item 0) with the next best that have no mark.
+        if (TOnderdeel* finale = hoofd->SubOnderdeel(1)) {
+            finale->Prestaties.clear();
+            KwalificeerNaar(p, onderdeel, aantal, *finale);
+        }
+    }
+    KwalificeerNaar(p, onderdeel, aantal, *volgende);
+    SorteerUitslagen(lijst, Sortering::OpGroepSerieEnBaan, type);
+    return true;
+}
+
+bool ZetGekwalificeerdenDoor(Programma& p) {
+    TOnderdeel* volgende = VolgendeRonde(p);
+    const TOnderdeel* onderdeel = p.WerkOnderdeel();
+    if (volgende == nullptr || onderdeel == nullptr) {
+        return false;
+    }
+    volgende->Prestaties.clear();
+    Doorzetter doorzetter(*onderdeel, *volgende);
+    for (const auto& rij : p.Uitslagen) {
+        if (rij.Kwalificatie != Kwalificatiemerk::Geen) {
+            doorzetter.ZetDoor(rij);
+        }
+    }
+    return true;
+}
+
+} // namespace zul
