@@ -1,0 +1,62 @@
+#include "io/instellingenbestand.h"
+
+#include "basis/binair.h"
+#include "io/meetbestand.h"
+
+namespace zul {
+
+namespace {
+
+// Below 1 the countdown would save every second, above 59 the dialog
+// cannot show it.
+bool IsGeldigInterval(std::int32_t minuten) { return minuten >= 1 && minuten <= 59; }
+
+} // namespace
+
+InstellingenGelezen LeesInstellingen(TInstellingen& s, const std::string& pad) {
+    const auto inhoud = LeesHeelBestand(pad);
+    if (!inhoud) {
+        return InstellingenGelezen::Ontbreekt;
+    }
+    BinaireLezer lezer(*inhoud);
+    try {
+        const std::int32_t versie = lezer.LeesInt32();
+        const std::int32_t interval = lezer.LeesInt32();
+        if (IsGeldigInterval(interval)) {
+            s.AutosaveInterval = interval;
+        }
+        s.BackupBijOpslaan = lezer.LeesByte();
+        s.BackupBijAfsluiten = lezer.LeesByte();
+        s.NamenAfkorten = lezer.LeesByte();
+        s.PrintSortering = lezer.LeesByte();
+        if (versie < 2) {
+            s.PrintMargeHorizontaal = 0;
+            s.PrintMargeVerticaal = 0;
+        } else {
+            s.PrintMargeHorizontaal = lezer.LeesInt32();
+            s.PrintMargeVerticaal = lezer.LeesInt32();
+        }
+    } catch (const LeesFout&) {
+        return InstellingenGelezen::Gedeeltelijk;
+    }
+    return InstellingenGelezen::Geheel;
+}
+
+InstellingenGelezen LeesInstellingen(Programma& p, const std::string& pad) {
+    return LeesInstellingen(p.Instellingen, pad);
+}
+
+bool SchrijfInstellingen(const TInstellingen& s, const std::string& pad) {
+    BinaireSchrijver schrijver;
+    schrijver.SchrijfInt32(kInstellingenVersie);
+    schrijver.SchrijfInt32(s.AutosaveInterval);
+    schrijver.SchrijfByte(s.BackupBijOpslaan == 1 ? 1 : 0);
+    schrijver.SchrijfByte(s.BackupBijAfsluiten == 1 ? 1 : 0);
+    schrijver.SchrijfByte(s.NamenAfkorten == 1 ? 1 : 0);
+    schrijver.SchrijfByte(s.PrintSortering);
+    schrijver.SchrijfInt32(s.PrintMargeHorizontaal);
+    schrijver.SchrijfInt32(s.PrintMargeVerticaal);
+    return SchrijfBestandVeilig(pad, schrijver.Data());
+}
+
+} // namespace zul

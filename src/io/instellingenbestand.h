@@ -1,0 +1,36 @@
+#pragma once
+// The settings file "settings.dat" of the installation.
+
+#include <string>
+
+#include "model/instellingen.h"
+#include "model/programma.h"
+
+namespace zul {
+
+inline constexpr const char* kInstellingenBestand = "settings.dat";
+inline constexpr const char* kInstellingenOpslaanMislukt =
+    "Het opslaan van de instellingen is mislukt.";
+inline constexpr const char* kInstellingenOpenenMislukt =
+    "Het openen van de instellingen is mislukt.";
+inline constexpr int kInstellingenVersie = 2;
+
+// How far a settings file could be read.
+enum class InstellingenGelezen {
+    Geheel,       // every field of its version
+    Gedeeltelijk, // the file ends early; the rest kept its values
+    Ontbreekt,    // no file, or it cannot be opened
+};
+
+// Reads the settings into p.Instellingen. Nothing is reported: a value
+// that cannot be read keeps the value it had, and the margins of a
+// version-1 file become 0. An autosave interval outside 1..59, which only
+// a damaged file holds, is not taken either.
+InstellingenGelezen LeesInstellingen(Programma& p, const std::string& pad);
+InstellingenGelezen LeesInstellingen(TInstellingen& instellingen, const std::string& pad);
+
+// Writes the settings in version 2 (20 bytes) without ever leaving a torn
+// file. False when it fails; the caller shows kInstellingenOpslaanMislukt.
+bool SchrijfInstellingen(const TInstellingen& instellingen, const std::string& pad);
+
+} // namespace zul
