@@ -8,10 +8,9 @@ namespace {
 
 // Unicode code points of the Windows-1252 bytes 0x80..0x9F; 0 = unassigned.
 constexpr std::array<char32_t, 32> kHoog = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 // Decodes one UTF-8 sequence at s[i]; returns the code point, or
 // U+FFFD for a broken sequence, and advances i.
@@ -49,6 +48,12 @@ char32_t Decodeer(std::string_view s, std::size_t& i) {
         cp = (cp << 6) | (b & 0x3Fu);
     }
     i += static_cast<std::size_t>(extra) + 1;
+    // Overlong forms and surrogates are broken sequences too: an overlong
+    // "C0 80" would otherwise smuggle a NUL into a field.
+    constexpr char32_t kKleinste[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kKleinste[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+        return 0xFFFD;
+    }
     return cp;
 }
 

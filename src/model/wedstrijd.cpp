@@ -34,9 +34,26 @@ int TWedstrijd::AantalOnderdelen(std::string_view categorieNaam) const {
     return c != nullptr ? c->AantalOnderdelen() : -1;
 }
 
+int TWedstrijd::AantalOnderdelenVan(int categorie) const {
+    const TCategorie* c = Categorie(categorie);
+    return c != nullptr ? c->AantalOnderdelen() : 0;
+}
+
+std::string TWedstrijd::OnderdeelNaam(int categorie, int onderdeel) const {
+    const TCategorie* c = Categorie(categorie);
+    const TOnderdeel* o = c != nullptr ? c->Onderdeel(onderdeel) : nullptr;
+    return o != nullptr ? o->Naam.str() : std::string();
+}
+
+std::string TWedstrijd::SubOnderdeelNaam(int categorie, int onderdeel, int sub) const {
+    const TCategorie* c = Categorie(categorie);
+    const TOnderdeel* o = c != nullptr ? c->Onderdeel(onderdeel) : nullptr;
+    const TOnderdeel* s = o != nullptr ? o->SubOnderdeel(sub) : nullptr;
+    return s != nullptr ? s->Naam.str() : std::string();
+}
+
 std::int32_t TWedstrijd::ZoekDeelnemer(std::int32_t licentienummer, std::int32_t startnummer,
-                                       std::string_view geboortedatum,
-                                       std::string_view achternaam,
+                                       std::string_view geboortedatum, std::string_view achternaam,
                                        std::string_view tussenvoegsels,
                                        std::string_view voornaam) const {
     auto past = [&](const TDeelnemer& d) {
@@ -83,14 +100,23 @@ void TWedstrijd::ZetTijdwaarneming(std::uint8_t tijdwaarneming) {
 }
 
 void TWedstrijd::ZetWindmeting(std::uint8_t windmeting) {
-    auto zet = [windmeting](TOnderdeel& e) {
-        const bool zonderWind = (e.TypeOnderdeel >= 5 && e.Naam != "150m" && e.Naam != "200m") ||
-                                e.TypeOnderdeel == Type::Werpen || e.Naam == "Hoogspringen";
+    auto zet = [windmeting](TOnderdeel& e, const std::string& naam) {
+        const bool zonderWind = (e.TypeOnderdeel >= 5 && naam != "150m" && naam != "200m") ||
+                                e.TypeOnderdeel == Type::Werpen || naam == "Hoogspringen";
         e.Windmeting = zonderWind ? 0 : windmeting;
     };
     for (auto& c : Categorieen) {
         for (auto& o : c->Onderdelen) {
-            VoorElkOnderdeelEnSub(*o, zet);
+            zet(*o, o->Naam);
+            if (!o->HeeftSubOnderdelen()) {
+                continue;
+            }
+            for (auto& sub : o->Onderdelen) {
+                // A round carries its event's name plus " - finale" and the
+                // like, so the event's name decides ("200m - finale" is a
+                // 200m); a part of a combined event is an event of its own.
+                zet(*sub, o->IsMeerkamp == 1 ? sub->Naam.str() : o->Naam.str());
+            }
         }
     }
 }

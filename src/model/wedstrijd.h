@@ -13,7 +13,7 @@
 namespace zul {
 
 class TWedstrijd {
-public:
+  public:
     Tekst<30> Naam;
     Tekst<10> Datum;
     Tekst<10> DatumTot;
@@ -46,6 +46,13 @@ public:
     int AantalOnderdelen() const;
     int AantalOnderdelen(std::string_view categorieNaam) const;
 
+    // Events of the category at that index, 0 when there is none.
+    int AantalOnderdelenVan(int categorie) const;
+    // Names of an event and of one of its rounds/parts; empty when the
+    // indices name nothing.
+    std::string OnderdeelNaam(int categorie, int onderdeel) const;
+    std::string SubOnderdeelNaam(int categorie, int onderdeel, int sub) const;
+
     bool IsMeerdaags() const { return !DatumTot.empty(); }
     bool IsCompetitie() const { return WedstrijdType == 1; }
     bool IsStandaardCompetitie() const { return WedstrijdType == 1 && CompetitieKeuze <= 6; }
@@ -67,8 +74,7 @@ std::string CompetitieNaam(int competitieKeuze);
 
 // Visits an event and, when it has rounds or parts that are visited,
 // each of them.
-template <typename F>
-void VoorElkOnderdeelEnSub(TOnderdeel& onderdeel, F&& f) {
+template <typename F> void VoorElkOnderdeelEnSub(TOnderdeel& onderdeel, F&& f) {
     f(onderdeel);
     if (onderdeel.HeeftSubOnderdelen()) {
         for (auto& sub : onderdeel.Onderdelen) {

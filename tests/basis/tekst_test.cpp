@@ -36,8 +36,38 @@ TEST(Tekst, Windows1252HeenEnTerug) {
     const std::string bytes = NaarWindows1252(utf8);
     EXPECT_EQ(bytes, "Caf\xE9 \x80 \x89 \x9F");
     EXPECT_EQ(VanWindows1252(bytes), utf8);
-    EXPECT_EQ(VanWindows1252("\x81"), "?"); // unassigned byte
+    EXPECT_EQ(VanWindows1252("\x81"), "?");  // unassigned byte
     EXPECT_EQ(NaarWindows1252("\xC3"), "?"); // broken UTF-8
+}
+
+TEST(Tekst, KapotteUtf8WordtVraagteken) {
+    struct Geval {
+        const char* invoer;
+        const char* verwacht;
+    } gevallen[] = {
+        {"a\xC3", "a?"},           // cut off at the end
+        {"\xE2\x82", "??"},        // a cut-off euro sign
+        {"\x80x", "?x"},           // a lone continuation byte
+        {"\xC3x", "?x"},           // continuation missing
+        {"\xC0\x80", "?"},         // overlong NUL
+        {"\xC1\xBF", "?"},         // overlong DEL
+        {"\xE0\x80\xAF", "?"},     // overlong "/"
+        {"\xED\xA0\x80", "?"},     // a surrogate
+        {"\xF0\x9F\x98\x80", "?"}, // outside Windows-1252
+        {"\xF4\x90\x80\x80", "?"}, // beyond Unicode
+        {"\xFF", "?"},
+        {"\xC3\xA9", "\xC3\xA9"}, // a valid "é" stays
+    };
+    for (const auto& g : gevallen) {
+        EXPECT_EQ(AlsWindows1252Tekens(g.invoer), g.verwacht) << g.invoer;
+    }
+    // A broken sequence counts as one character when a field is cut.
+    EXPECT_EQ(AantalTekens("\xC0\x80"), 1u);
+    EXPECT_EQ(Knip("\xE0\x80\xAF"
+                   "abc",
+                   2),
+              "?a");
+    EXPECT_EQ(NaarWindows1252("\xC0\x80"), "?");
 }
 
 TEST(Tekst, LeesGeheelGetal) {

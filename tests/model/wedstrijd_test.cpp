@@ -360,10 +360,20 @@ TEST_F(WedstrijdTest, ZetWindmeting) {
     TOnderdeel& ronde = MaakTestSub(zonder, "60m - finale", Type::Sprint);
     ronde.Windmeting = 0;
 
+    // Rounds of an event with Finale follow their event's name.
+    std::vector<TOnderdeel*> rondes;
+    for (std::size_t i = 0; i < std::size(gevallen); ++i) {
+        TOnderdeel& o = *c.Onderdelen[i];
+        o.Finale = 1;
+        rondes.push_back(&MaakTestSub(o, o.Naam + " - finale", o.TypeOnderdeel));
+        rondes.back()->Windmeting = 1 - gevallen[i].verwacht;
+    }
+
     w().ZetWindmeting(1);
     for (std::size_t i = 0; i < std::size(gevallen); ++i) {
         EXPECT_EQ(c.Onderdelen[i]->Windmeting, gevallen[i].verwacht)
             << gevallen[i].naam << " type " << int(gevallen[i].type);
+        EXPECT_EQ(rondes[i]->Windmeting, gevallen[i].verwacht) << rondes[i]->Naam;
     }
     EXPECT_EQ(deel.Windmeting, 1);
     EXPECT_EQ(ronde.Windmeting, 0);
@@ -442,6 +452,24 @@ TEST(Competitie, NamenEnStandaardcompetitie) {
     }
     EXPECT_EQ(CompetitieNaam(8), "");
     EXPECT_EQ(CompetitieNaam(-1), "");
+}
+
+TEST_F(WedstrijdTest, OnderdeelNamenOpIndex) {
+    TCategorie& c = MaakTestCategorie(w(), "A");
+    TOnderdeel& o = MaakTestOnderdeel(c, "100m");
+    MaakTestSub(o, "100m - finale");
+    EXPECT_EQ(w().AantalOnderdelenVan(0), 1);
+    EXPECT_EQ(w().OnderdeelNaam(0, 0), "100m");
+    EXPECT_EQ(w().SubOnderdeelNaam(0, 0, 0), "100m - finale");
+    for (auto [cat, ond, sub] : {std::tuple{1, 0, 0}, std::tuple{-1, 0, 0}, std::tuple{0, 1, 0},
+                                 std::tuple{0, -1, 0}, std::tuple{0, 0, 1}, std::tuple{0, 0, -1}}) {
+        EXPECT_EQ(w().SubOnderdeelNaam(cat, ond, sub), "") << cat << ond << sub;
+        if (sub == 0) {
+            EXPECT_EQ(w().OnderdeelNaam(cat, ond), "") << cat << ond;
+        }
+    }
+    EXPECT_EQ(w().AantalOnderdelenVan(1), 0);
+    EXPECT_EQ(w().AantalOnderdelenVan(-1), 0);
 }
 
 TEST_F(WedstrijdTest, MarkeerGewijzigdAlleenTerwijlDeGebruikerBewerkt) {
