@@ -146,12 +146,17 @@ bool BepaalPlaatsen(Programma& p, int aantalSeries, bool estafette) {
         }
         return PlaatsSerie(lijst, alle, static_cast<int>(alle.size()), true);
     }
+    if (aantalSeries < 1) {
+        return true;
+    }
+    // Every heat that has rows is ranked, also one whose number lies above
+    // the count of heats (a gap left by moving rows by hand), so that no
+    // row keeps a place from before.
     const Heats heats = RijenPerSerie(lijst);
     const auto ploegen =
         estafette ? AantalPloegenPerSerie(lijst) : std::array<int, MaxSerieNummer + 1>{};
     bool gelukt = true;
-    const int laatsteSerie = std::min(aantalSeries, MaxSerieNummer);
-    for (int h = 1; h <= laatsteSerie; ++h) {
+    for (int h = 1; h <= MaxSerieNummer; ++h) {
         const auto& heat = heats[static_cast<std::size_t>(h)];
         const int n =
             estafette ? ploegen[static_cast<std::size_t>(h)] : static_cast<int>(heat.size());

@@ -24,9 +24,10 @@ int AantalInSerie(const UitslagenLijst& lijst, int serie, int groep);
 
 // The place assignment proper, on `p.Uitslagen` sorted by result with the
 // rows without a result first and the best result last. With one heat the
-// places run over all rows (1, 2, 2, 4); with several, heats 1 up to
-// `aantalSeries` are ranked each on its own and a run of equal results in
-// a heat gets no place (1, -1, -1, 4), and the answer is false.
+// places run over all rows (1, 2, 2, 4); with several, every heat is
+// ranked on its own and a run of equal results in a heat gets no place
+// (1, -1, -1, 4), and the answer is false. Rows without a heat (0) are
+// then left as they are.
 bool BepaalPlaatsen(Programma& p, int aantalSeries, bool estafette);
 
 // Ranks `p.Uitslagen` for the event (its TypeOnderdeel decides what is
