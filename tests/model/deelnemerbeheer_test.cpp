@@ -259,6 +259,72 @@ TEST_F(WijzigCategorieTest, OnmogelijkeWijzigingLaatAllesStaan) {
     EXPECT_EQ(p.Gewijzigd, 0);
 }
 
+TEST_F(WijzigCategorieTest, NaarEenCategorieZonderPloegOfMetAndereDelen) {
+    // The new category has no team yet and a combined event with one part
+    // more than the old one.
+    TCategorie& leeg = MaakTestCategorie(w(), "Meisjes Junioren A", 0);
+    TOnderdeel& mk = Meerkamp(leeg);
+    MaakTestSub(mk, "800m", Type::LoopTijd);
+    // And the old combined event of another participant has no parts at all.
+    TOnderdeel& zonderDelen = MaakTestOnderdeel(*mjc, "Tienkamp", Type::Meerkamp, 15);
+    zonderDelen.IsMeerkamp = 1;
+    SchrijfIn(zonderDelen, 2, 0);
+    TOnderdeel& nieuwZonder = MaakTestOnderdeel(leeg, "Tienkamp", Type::Meerkamp, 15);
+    nieuwZonder.IsMeerkamp = 1;
+    MaakTestSub(nieuwZonder, "100m");
+
+    ASSERT_TRUE(WijzigCategorie(p, 1, 2, "Meisjes Junioren A"));
+    ASSERT_EQ(leeg.AantalPloegen(), 1);
+    EXPECT_EQ(leeg.Ploegen[0]->Naam, "");
+    EXPECT_EQ(leeg.Ploegen[0]->Nummer, 3);
+    EXPECT_EQ(leeg.Ploegen[0]->IndexDeelnemer(2), 0);
+    for (const auto& deel : mk.Onderdelen) {
+        EXPECT_EQ(Startnummers(*deel), (Nummers{2})) << deel->Naam;
+    }
+    EXPECT_EQ(mk.Onderdelen[1]->Prestaties[0]->Prestatie, "155");
+    EXPECT_EQ(mk.Onderdelen[2]->Prestaties[0]->Prestatie, ""); // no old part to copy
+    EXPECT_EQ(Startnummers(nieuwZonder), (Nummers{2}));
+    EXPECT_EQ(Startnummers(*nieuwZonder.Onderdelen[0]), (Nummers{2}));
+
+    // A competition category without that team takes nobody.
+    w().WedstrijdType = 1;
+    TCategorie& zonderPloeg = MaakTestCategorie(w(), "Meisjes Junioren D", 0);
+    p.HuidigePloeg = 0;
+    p.HuidigeDeelnemer = 0;
+    EXPECT_FALSE(WijzigCategorie(p, 1, 1, "Meisjes Junioren D"));
+    EXPECT_TRUE(zonderPloeg.Ploegen.empty());
+    EXPECT_EQ(mjc->Ploegen[0]->IndexDeelnemer(1), 0);
+}
+
+TEST(LegeWedstrijd, BewerkingenOpNietsDoenNiets) {
+    test::ScriptedGebruiker gebruiker;
+    Programma p(gebruiker);
+    TWedstrijd& w = *p.Wedstrijd;
+    EXPECT_EQ(w.ZoekDeelnemer(0, 0, "", "", "", ""), -1);
+    EXPECT_EQ(w.VindDeelnemer(1), nullptr);
+    w.TelOnderdelenDeelnemers();
+    w.ZetTijdwaarneming(1);
+    w.ZetWindmeting(0);
+    EXPECT_FALSE(WijzigCategorie(p, 0, 1, "A"));
+    EXPECT_EQ(VerwijderDeelnemer(p, 0, 1), nullptr);
+    EXPECT_EQ(VoegCompetitiePloegToe(p, 0, "AV"), -1);
+    TPloeg ploeg("", 0);
+    ploeg.BeginPunten = 3;
+    BerekenPloegPunten(p, ploeg, 0);
+    EXPECT_EQ(ploeg.Punten, 3);
+
+    // A category without teams or events.
+    MaakTestCategorie(w, "Leeg", 0);
+    p.HuidigeCategorie = 0;
+    EXPECT_EQ(p.PloegVanDeelnemer(1), -1);
+    EXPECT_EQ(p.Ploeg(), nullptr);
+    EXPECT_FALSE(p.IsIngeschreven(1));
+    EXPECT_EQ(VerwijderDeelnemer(p, 0, 1), nullptr);
+    w.TelOnderdelenDeelnemers();
+    EXPECT_EQ(w.AantalOnderdelen("Leeg"), 0);
+    EXPECT_TRUE(gebruiker.berichten().empty());
+}
+
 class VerwijderDeelnemerTest : public WijzigCategorieTest {};
 
 TEST_F(VerwijderDeelnemerTest, GewoneDeelnemerAlleenUitDeEigenCategorie) {
