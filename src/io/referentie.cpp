@@ -63,17 +63,17 @@ std::string InMap(const std::string& map, std::string_view naam) {
     return (fs::path(map) / std::string(naam)).string();
 }
 
-LeesUitkomst Beschadigd(std::string fout, double versie = 0.0) {
-    LeesUitkomst u;
-    u.Status = LeesStatus::Beschadigd;
+ReferentieUitkomst Beschadigd(std::string fout, double versie = 0.0) {
+    ReferentieUitkomst u;
+    u.Status = ReferentieStatus::Beschadigd;
     u.Versie = versie;
     u.Fout = std::move(fout);
     return u;
 }
 
-LeesUitkomst Ontbreekt() {
-    LeesUitkomst u;
-    u.Status = LeesStatus::Ontbreekt;
+ReferentieUitkomst Ontbreekt() {
+    ReferentieUitkomst u;
+    u.Status = ReferentieStatus::Ontbreekt;
     return u;
 }
 
@@ -240,15 +240,15 @@ std::string OnderdelenCatalogusBestand(const TWedstrijd& wedstrijd) {
     return wedstrijd.Locatie == 1 ? kOnderdelenBestand : kIndoorOnderdelenBestand;
 }
 
-LeesUitkomst LeesCatalogusBytes(std::string_view bytes, bool metOnderdelen, CategorieLijst& doel,
-                                int minimaleVersie) {
+ReferentieUitkomst LeesCatalogusBytes(std::string_view bytes, bool metOnderdelen,
+                                      CategorieLijst& doel, int minimaleVersie) {
     BinaireLezer lezer(bytes);
-    LeesUitkomst uitkomst;
+    ReferentieUitkomst uitkomst;
     try {
         lezer.SlaOver(11); // length byte and tag
         uitkomst.Versie = lezer.LeesReal();
         if (AfgerondeVersie(uitkomst.Versie) < minimaleVersie) {
-            uitkomst.Status = LeesStatus::OudeVersie;
+            uitkomst.Status = ReferentieStatus::OudeVersie;
             return uitkomst;
         }
         const std::size_t perCategorie = kCategorieRecord + (metOnderdelen ? 4 : 0);
@@ -262,8 +262,8 @@ LeesUitkomst LeesCatalogusBytes(std::string_view bytes, bool metOnderdelen, Cate
     return uitkomst;
 }
 
-LeesUitkomst LeesCatalogus(const std::string& pad, bool metOnderdelen, CategorieLijst& doel,
-                           int minimaleVersie) {
+ReferentieUitkomst LeesCatalogus(const std::string& pad, bool metOnderdelen, CategorieLijst& doel,
+                                 int minimaleVersie) {
     const BestandInhoud inhoud = LeesBestand(pad);
     if (!inhoud.Bestaat) {
         return Ontbreekt();
@@ -300,13 +300,14 @@ bool SchrijfCatalogus(const std::string& pad, const CategorieLijst& categorieen,
     return SchrijfBestand(pad, CatalogusBytes(categorieen, metOnderdelen, versie, tag));
 }
 
-LeesUitkomst LeesVerenigingenTekst(std::string_view inhoud, std::vector<THVerenigingen>& doel) {
+ReferentieUitkomst LeesVerenigingenTekst(std::string_view inhoud,
+                                         std::vector<THVerenigingen>& doel) {
     const std::vector<std::string_view> regels = Regels(inhoud);
     const std::optional<int> versie = regels.empty() ? std::nullopt : BeginGetal(regels[0]);
     if (!versie) {
         return Beschadigd("regel 1 begint niet met het versienummer");
     }
-    LeesUitkomst uitkomst;
+    ReferentieUitkomst uitkomst;
     uitkomst.Versie = *versie;
     for (std::size_t i = 1; i < regels.size(); ++i) {
         const std::string_view regel = regels[i];
@@ -327,7 +328,8 @@ LeesUitkomst LeesVerenigingenTekst(std::string_view inhoud, std::vector<THVereni
     return uitkomst;
 }
 
-LeesUitkomst LeesVerenigingenBestand(const std::string& pad, std::vector<THVerenigingen>& doel) {
+ReferentieUitkomst LeesVerenigingenBestand(const std::string& pad,
+                                           std::vector<THVerenigingen>& doel) {
     const BestandInhoud inhoud = LeesBestand(pad);
     if (!inhoud.Bestaat) {
         return Ontbreekt();
@@ -361,8 +363,8 @@ std::string WisselHalfBytes(std::string_view bytes) {
     return uit;
 }
 
-LeesUitkomst LeesLedenlijstBytes(std::string_view bytes, std::vector<THDeelnemers>& doel,
-                                 std::string& datum) {
+ReferentieUitkomst LeesLedenlijstBytes(std::string_view bytes, std::vector<THDeelnemers>& doel,
+                                       std::string& datum) {
     const std::string gewisseld = WisselHalfBytes(bytes);
     BinaireLezer lezer(gewisseld);
     if (lezer.AanHetEinde()) {
@@ -385,8 +387,8 @@ LeesUitkomst LeesLedenlijstBytes(std::string_view bytes, std::vector<THDeelnemer
     return {};
 }
 
-LeesUitkomst LeesLedenlijstBestand(const std::string& pad, std::vector<THDeelnemers>& doel,
-                                   std::string& datum) {
+ReferentieUitkomst LeesLedenlijstBestand(const std::string& pad, std::vector<THDeelnemers>& doel,
+                                         std::string& datum) {
     const BestandInhoud inhoud = LeesBestand(pad);
     if (!inhoud.Bestaat) {
         return Ontbreekt();
@@ -430,15 +432,15 @@ void LaadCategorieCatalogus(Programma& p, const std::string& sysfilesMap,
     const TWedstrijd geenWedstrijd;
     const TWedstrijd& w = p.Wedstrijd ? *p.Wedstrijd : geenWedstrijd;
     const std::string pad = InMap(sysfilesMap, CategorieCatalogusBestand(w));
-    const LeesUitkomst u =
+    const ReferentieUitkomst u =
         LeesCatalogus(pad, CategorieCatalogusMetOnderdelen(w), p.CategorieCatalogus);
     switch (u.Status) {
-    case LeesStatus::Ontbreekt:
+    case ReferentieStatus::Ontbreekt:
         p.gebruiker().meld(Soort::Gewoon, kCategorieCatalogusOntbreekt);
         return;
-    case LeesStatus::Beschadigd: p.gebruiker().meld(Soort::Fout, kBestandsFout); break;
-    case LeesStatus::Gelezen:
-    case LeesStatus::OudeVersie: break;
+    case ReferentieStatus::Beschadigd: p.gebruiker().meld(Soort::Fout, kBestandsFout); break;
+    case ReferentieStatus::Gelezen:
+    case ReferentieStatus::OudeVersie: break;
     }
     if (u.Versie != 0.0) {
         p.BestandVersie = u.Versie;
@@ -453,14 +455,15 @@ void LaadOnderdelenCatalogus(Programma& p, const std::string& sysfilesMap,
     const TWedstrijd geenWedstrijd;
     const TWedstrijd& w = p.Wedstrijd ? *p.Wedstrijd : geenWedstrijd;
     const std::string pad = InMap(sysfilesMap, OnderdelenCatalogusBestand(w));
-    const LeesUitkomst u = LeesCatalogus(pad, true, p.OnderdelenCatalogus, kOudsteOnderdelenVersie);
+    const ReferentieUitkomst u =
+        LeesCatalogus(pad, true, p.OnderdelenCatalogus, kOudsteOnderdelenVersie);
     switch (u.Status) {
-    case LeesStatus::Ontbreekt: p.gebruiker().meld(Soort::Fout, kBestandsFout); return;
-    case LeesStatus::OudeVersie:
+    case ReferentieStatus::Ontbreekt: p.gebruiker().meld(Soort::Fout, kBestandsFout); return;
+    case ReferentieStatus::OudeVersie:
         p.gebruiker().meld(Soort::Fout, OudOnderdelenBestandMelding(instellingen));
         return;
-    case LeesStatus::Beschadigd: p.gebruiker().meld(Soort::Fout, kBestandsFout); break;
-    case LeesStatus::Gelezen: break;
+    case ReferentieStatus::Beschadigd: p.gebruiker().meld(Soort::Fout, kBestandsFout); break;
+    case ReferentieStatus::Gelezen: break;
     }
     if (u.Versie != 0.0) {
         p.BestandVersie = u.Versie;
@@ -470,12 +473,13 @@ void LaadOnderdelenCatalogus(Programma& p, const std::string& sysfilesMap,
 void LaadVerenigingen(Programma& p, const std::string& sysfilesMap,
                       const ReferentieInstellingen& instellingen) {
     std::vector<THVerenigingen> nieuw;
-    const LeesUitkomst u = LeesVerenigingenBestand(InMap(sysfilesMap, kVerenigingenBestand), nieuw);
-    if (u.Status == LeesStatus::Ontbreekt) {
+    const ReferentieUitkomst u =
+        LeesVerenigingenBestand(InMap(sysfilesMap, kVerenigingenBestand), nieuw);
+    if (u.Status == ReferentieStatus::Ontbreekt) {
         return;
     }
     p.Verenigingen = std::move(nieuw);
-    if (u.Status == LeesStatus::Beschadigd) {
+    if (u.Status == ReferentieStatus::Beschadigd) {
         p.gebruiker().meld(Soort::Fout, VerenigingenCorruptMelding(instellingen));
     }
 }
@@ -484,13 +488,14 @@ void LaadLedenlijst(Programma& p, const std::string& sysfilesMap,
                     const ReferentieInstellingen& instellingen) {
     std::vector<THDeelnemers> nieuw;
     std::string datum;
-    const LeesUitkomst u = LeesLedenlijstBestand(InMap(sysfilesMap, kLedenBestand), nieuw, datum);
-    if (u.Status == LeesStatus::Ontbreekt) {
+    const ReferentieUitkomst u =
+        LeesLedenlijstBestand(InMap(sysfilesMap, kLedenBestand), nieuw, datum);
+    if (u.Status == ReferentieStatus::Ontbreekt) {
         return;
     }
     p.Ledenlijst = std::move(nieuw);
     p.LedenlijstDatum = datum;
-    if (u.Status == LeesStatus::Beschadigd) {
+    if (u.Status == ReferentieStatus::Beschadigd) {
         p.gebruiker().meld(Soort::Fout, LedenlijstCorruptMelding(instellingen));
     }
 }

@@ -50,15 +50,15 @@ bool CategorieCatalogusMetOnderdelen(const TWedstrijd& wedstrijd);
 // Outdoor or indoor event catalogue.
 std::string OnderdelenCatalogusBestand(const TWedstrijd& wedstrijd);
 
-enum class LeesStatus {
+enum class ReferentieStatus {
     Gelezen,
     Ontbreekt,  // no such file
     OudeVersie, // a catalogue below the required version; nothing read
     Beschadigd, // stopped at damage; what was read before stays
 };
 
-struct LeesUitkomst {
-    LeesStatus Status = LeesStatus::Gelezen;
+struct ReferentieUitkomst {
+    ReferentieStatus Status = ReferentieStatus::Gelezen;
     double Versie = 0.0; // a catalogue's header version, the clubs' line-1 number
     std::string Fout;    // what stopped the read, for tools and tests
 };
@@ -70,10 +70,10 @@ using CategorieLijst = std::vector<std::unique_ptr<TCategorie>>;
 // each event when it is complete, so that damage keeps what came before.
 // `metOnderdelen`: each category record is followed by its events.
 // `minimaleVersie`: a lower header version reads nothing (OudeVersie).
-LeesUitkomst LeesCatalogusBytes(std::string_view bytes, bool metOnderdelen, CategorieLijst& doel,
-                                int minimaleVersie = 0);
-LeesUitkomst LeesCatalogus(const std::string& pad, bool metOnderdelen, CategorieLijst& doel,
-                           int minimaleVersie = 0);
+ReferentieUitkomst LeesCatalogusBytes(std::string_view bytes, bool metOnderdelen,
+                                      CategorieLijst& doel, int minimaleVersie = 0);
+ReferentieUitkomst LeesCatalogus(const std::string& pad, bool metOnderdelen, CategorieLijst& doel,
+                                 int minimaleVersie = 0);
 // Records are written in the current layout, so `versie` must be at least
 // the current format version (the header doubles as the data version).
 std::string CatalogusBytes(const CategorieLijst& categorieen, bool metOnderdelen, double versie,
@@ -82,8 +82,10 @@ bool SchrijfCatalogus(const std::string& pad, const CategorieLijst& categorieen,
                       double versie, std::string_view tag);
 
 // ---- Clubs
-LeesUitkomst LeesVerenigingenTekst(std::string_view inhoud, std::vector<THVerenigingen>& doel);
-LeesUitkomst LeesVerenigingenBestand(const std::string& pad, std::vector<THVerenigingen>& doel);
+ReferentieUitkomst LeesVerenigingenTekst(std::string_view inhoud,
+                                         std::vector<THVerenigingen>& doel);
+ReferentieUitkomst LeesVerenigingenBestand(const std::string& pad,
+                                           std::vector<THVerenigingen>& doel);
 // Windows-1252, CRLF line ends, `"code";"name"` per club.
 std::string VerenigingenTekst(int versie, const std::vector<THVerenigingen>& verenigingen);
 bool SchrijfVerenigingen(const std::string& pad, int versie,
@@ -93,10 +95,10 @@ bool SchrijfVerenigingen(const std::string& pad, int versie,
 inline constexpr std::size_t kLedenRecordGrootte = 93;
 // Every byte of the file has its two halves exchanged.
 std::string WisselHalfBytes(std::string_view bytes);
-LeesUitkomst LeesLedenlijstBytes(std::string_view bytes, std::vector<THDeelnemers>& doel,
-                                 std::string& datum);
-LeesUitkomst LeesLedenlijstBestand(const std::string& pad, std::vector<THDeelnemers>& doel,
-                                   std::string& datum);
+ReferentieUitkomst LeesLedenlijstBytes(std::string_view bytes, std::vector<THDeelnemers>& doel,
+                                       std::string& datum);
+ReferentieUitkomst LeesLedenlijstBestand(const std::string& pad, std::vector<THDeelnemers>& doel,
+                                         std::string& datum);
 // Throws std::invalid_argument for a member number that has no 8-digit
 // form (negative or above 99999999).
 std::string LedenlijstBytes(std::string_view datum, const std::vector<THDeelnemers>& leden);
