@@ -32,7 +32,16 @@ std::string FoutTekst(int positie, std::string_view wat) {
            ".";
 }
 
-std::string Aanhaling(std::string_view tekst) { return "\"" + std::string(tekst) + "\""; }
+// Built by appending: "literal" + std::string trips a false -Wrestrict
+// of GCC 12 at -O3.
+std::string Aanhaling(std::string_view tekst) {
+    std::string r;
+    r.reserve(tekst.size() + 2);
+    r += '"';
+    r += tekst;
+    r += '"';
+    return r;
+}
 
 bool IsCijfer(char c) { return c >= '0' && c <= '9'; }
 bool IsScheiding(char c) { return c == '.' || c == ','; }
