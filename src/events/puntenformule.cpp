@@ -47,7 +47,62 @@ bool IsCijfer(char c) { return c >= '0' && c <= '9'; }
 bool IsScheiding(char c) { return c == '.' || c == ','; }
 bool IsVervolgByte(char c) { return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U; }
 
-// Splits a formula into tokens; the error text on failure.
+// Reads the number that starts at tekst[i] (digits with at most one "."
+// or "," and digits after it) and moves i past it; the error text when it
+// is malformed.
+std::string LeesGetal(std::string_view tekst, std::size_t& i, int positie,
+                      std::vector<Token>& tokens) {
+    const std::size_t begin = i;
+    std::string getal;
+    while (i < tekst.size() && IsCijfer(tekst[i])) {
+        getal += tekst[i++];
+    }
+    bool geldig = true;
+    if (i < tekst.size() && IsScheiding(tekst[i])) {
+        getal += '.';
+        const std::size_t decimalen = ++i;
+        while (i < tekst.size() && IsCijfer(tekst[i])) {
+            getal += tekst[i++];
+        }
+        geldig = i > decimalen;
+    }
+    while (i < tekst.size() && (IsCijfer(tekst[i]) || IsScheiding(tekst[i]))) {
+        geldig = false;
+        ++i;
+    }
+    const std::string_view getypt = tekst.substr(begin, i - begin);
+    if (!geldig) {
+        return FoutTekst(positie, "ongeldig getal " + Aanhaling(getypt));
+    }
+    // from_chars reads the decimal text correctly rounded, whatever the locale.
+    double waarde = 0.0;
+    const auto [eind, ec] = std::from_chars(getal.data(), getal.data() + getal.size(), waarde,
+                                            std::chars_format::fixed);
+    if (ec != std::errc() || eind != getal.data() + getal.size() || !std::isfinite(waarde)) {
+        return FoutTekst(positie, "getal " + Aanhaling(getypt) + " is te groot");
+    }
+    tokens.push_back({Tok::Getal, waarde, positie, std::string(getypt)});
+    return {};
+}
+
+// The token of a one-character operator, x or parenthesis; Einde for any
+// other character.
+Tok TekenSoort(char c) {
+    switch (c) {
+    case 'x':
+    case 'X': return Tok::X;
+    case '+': return Tok::Plus;
+    case '-': return Tok::Min;
+    case '*': return Tok::Maal;
+    case '/': return Tok::Deel;
+    case '(': return Tok::Open;
+    case ')': return Tok::Sluit;
+    default: return Tok::Einde;
+    }
+}
+
+// Splits a formula into tokens; the error text on failure. Positions
+// count characters, not bytes.
 std::string LeesTokens(std::string_view tekst, std::vector<Token>& tokens) {
     int positie = 0;
     std::size_t i = 0;
@@ -60,51 +115,13 @@ std::string LeesTokens(std::string_view tekst, std::vector<Token>& tokens) {
         }
         if (IsCijfer(c) || (IsScheiding(c) && i + 1 < tekst.size() && IsCijfer(tekst[i + 1]))) {
             const std::size_t begin = i;
-            std::string getal;
-            while (i < tekst.size() && IsCijfer(tekst[i])) {
-                getal += tekst[i++];
+            if (std::string fout = LeesGetal(tekst, i, positie, tokens); !fout.empty()) {
+                return fout;
             }
-            bool geldig = true;
-            if (i < tekst.size() && IsScheiding(tekst[i])) {
-                getal += '.';
-                ++i;
-                const std::size_t decimalen = i;
-                while (i < tekst.size() && IsCijfer(tekst[i])) {
-                    getal += tekst[i++];
-                }
-                geldig = i > decimalen;
-            }
-            while (i < tekst.size() && (IsCijfer(tekst[i]) || IsScheiding(tekst[i]))) {
-                geldig = false;
-                ++i;
-            }
-            const std::string_view getypt = tekst.substr(begin, i - begin);
-            if (!geldig) {
-                return FoutTekst(positie, "ongeldig getal " + Aanhaling(getypt));
-            }
-            double waarde = 0.0;
-            const auto [eind, ec] = std::from_chars(getal.data(), getal.data() + getal.size(),
-                                                    waarde, std::chars_format::fixed);
-            if (ec != std::errc() || eind != getal.data() + getal.size() ||
-                !std::isfinite(waarde)) {
-                return FoutTekst(positie, "getal " + Aanhaling(getypt) + " is te groot");
-            }
-            tokens.push_back({Tok::Getal, waarde, positie, std::string(getypt)});
-            positie += static_cast<int>(getypt.size()) - 1;
+            positie += static_cast<int>(i - begin) - 1;
             continue;
         }
-        Tok soort = Tok::Einde;
-        switch (c) {
-        case 'x':
-        case 'X': soort = Tok::X; break;
-        case '+': soort = Tok::Plus; break;
-        case '-': soort = Tok::Min; break;
-        case '*': soort = Tok::Maal; break;
-        case '/': soort = Tok::Deel; break;
-        case '(': soort = Tok::Open; break;
-        case ')': soort = Tok::Sluit; break;
-        default: break;
-        }
+        const Tok soort = TekenSoort(c);
         if (soort == Tok::Einde) {
             std::size_t eind = i + 1;
             while (eind < tekst.size() && IsVervolgByte(tekst[eind])) {
