@@ -220,12 +220,9 @@ bool KwalificatieVolgendeRonde(Programma& p, const TOnderdeel& onderdeel) {
     }
     UitslagenLijst& lijst = p.Uitslagen;
     const int type = onderdeel.TypeOnderdeel;
-    SorteerUitslagen(lijst, Sortering::OpGroepEnSerie, type);
+    SorteerOpGroepEnSerie(lijst);
     const int series = AantalSeries(lijst, 255);
-    std::stable_sort(lijst.begin(), lijst.end(),
-                     [type](const THUitslagen& a, const THUitslagen& b) {
-                         return VergelijkPrestaties(a.Prestatie, b.Prestatie, type) < 0;
-                     });
+    SorteerOpPrestatie(lijst, type, false, false);
 
     int volgendeSeries = AantalSeriesVolgendeRonde(p, onderdeel, series);
     if (volgende->AantalFinales != 0) {
@@ -237,7 +234,7 @@ bool KwalificatieVolgendeRonde(Programma& p, const TOnderdeel& onderdeel) {
     const int aantal = volgendeSeries > 0 ? AantalDoor(p, onderdeel, volgendeSeries) : 0;
     if (aantal <= 0) {
         p.gebruiker().meld(Soort::Fout, MeldingTeWeinig);
-        SorteerUitslagen(lijst, Sortering::OpGroepSerieEnBaan, type);
+        SorteerOpGroepSerieEnBaan(lijst);
         return false;
     }
 
@@ -253,7 +250,7 @@ bool KwalificatieVolgendeRonde(Programma& p, const TOnderdeel& onderdeel) {
         }
     }
     KwalificeerNaar(p, onderdeel, aantal, *volgende);
-    SorteerUitslagen(lijst, Sortering::OpGroepSerieEnBaan, type);
+    SorteerOpGroepSerieEnBaan(lijst);
     return true;
 }
 

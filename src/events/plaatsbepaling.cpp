@@ -172,16 +172,13 @@ Plaatsuitkomst Plaatsbepaling(Programma& p, const TOnderdeel& onderdeel) {
         return Plaatsuitkomst::Onleesbaar;
     }
     const int type = onderdeel.TypeOnderdeel;
-    SorteerUitslagen(lijst, Sortering::OpGroepEnSerie, type);
+    SorteerOpGroepEnSerie(lijst);
     const int series = AantalSeries(lijst, 255);
     // Rows without a result first, then worst to best: the walk from the
     // end meets the best result first and the rows without one last.
-    std::stable_sort(lijst.begin(), lijst.end(),
-                     [type](const THUitslagen& a, const THUitslagen& b) {
-                         return VergelijkPrestaties(a.Prestatie, b.Prestatie, type) < 0;
-                     });
+    SorteerOpPrestatie(lijst, type, false, false);
     const bool gelukt = BepaalPlaatsen(p, series, onderdeel.IsEstafette());
-    SorteerUitslagen(lijst, Sortering::OpGroepSerieEnBaan, type);
+    SorteerOpGroepSerieEnBaan(lijst);
     return gelukt ? Plaatsuitkomst::Geplaatst : Plaatsuitkomst::GelijkePrestaties;
 }
 

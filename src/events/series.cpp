@@ -120,31 +120,19 @@ void PlaatsBanen(Rijen& rijen, std::size_t van, int n, Banen b, const Instelling
     TrekBanen(rijen, grens, van + static_cast<std::size_t>(n), std::move(midden), willekeurig);
 }
 
-void StabielSorteer(Rijen& rijen, auto&& kleiner) {
-    std::stable_sort(rijen.begin(), rijen.end(), kleiner);
-}
-
 void GeplaatsteIndeling(Rijen& rijen, int perSerie, int series, bool laatsteRonde,
                         const Instelling& in, const Willekeurig& willekeurig) {
     const TOnderdeel& o = in.onderdeel;
     const int type = o.TypeOnderdeel;
     const bool veld = o.IsVeldOnderdeel();
-    if (veld || laatsteRonde) {
-        StabielSorteer(rijen, [type](const THUitslagen& a, const THUitslagen& b) {
-            return VergelijkPrestaties(a.BestePrestatie, b.BestePrestatie, type) > 0;
-        });
-    } else {
-        StabielSorteer(rijen, [type](const THUitslagen& a, const THUitslagen& b) {
-            return VergelijkPrestaties(a.BestePrestatie, b.BestePrestatie, type) < 0;
-        });
-    }
+    SorteerOpPrestatie(rijen, type, true, veld || laatsteRonde);
     if (o.Finale == 1) {
         // First round of an event with later rounds: spread the seeds.
         const int r = Trek(willekeurig, series);
         for (std::size_t i = 0; i < rijen.size(); ++i) {
             rijen[i].Serie = static_cast<std::uint8_t>((static_cast<int>(i + 1) + r) % series + 1);
         }
-        SorteerUitslagen(rijen, Sortering::OpGroepEnSerie, o.TypeOnderdeel);
+        SorteerOpGroepEnSerie(rijen);
     }
     const bool geplaatsteBanen = o.BaanKeuze == 0 && ((in.latereRonde && o.IsMeerkamp == 0) ||
                                                       in.wedstrijd.IsStandaardCompetitie());
@@ -180,12 +168,12 @@ void OngeplaatsteIndeling(Rijen& rijen, int perSerie, int series, const TOnderde
         return;
     }
     // Spread the athletes of one club over the heats.
-    SorteerUitslagen(rijen, Sortering::OpVereniging, o.TypeOnderdeel);
+    SorteerRijen(rijen, VolgordeOpVereniging{});
     const int r = Trek(willekeurig, series);
     for (std::size_t i = 0; i < rijen.size(); ++i) {
         rijen[i].Serie = static_cast<std::uint8_t>((static_cast<int>(i + 1) + r) % series + 1);
     }
-    SorteerUitslagen(rijen, Sortering::OpGroepEnSerie, o.TypeOnderdeel);
+    SorteerOpGroepEnSerie(rijen);
 
     std::vector<std::vector<std::size_t>> perHeat(static_cast<std::size_t>(series) + 1);
     for (std::size_t i = 0; i < rijen.size(); ++i) {
@@ -358,7 +346,7 @@ bool MaakSerieIndeling(Programma& p, const TOnderdeel& onderdeel, bool metPresta
     }
     std::move(zonderGroep.begin(), zonderGroep.end(), std::back_inserter(resultaat));
     p.Uitslagen = std::move(resultaat);
-    SorteerUitslagen(p.Uitslagen, Sortering::OpGroepSerieEnBaan, onderdeel.TypeOnderdeel);
+    SorteerOpGroepSerieEnBaan(p.Uitslagen);
     return true;
 }
 
@@ -426,7 +414,38 @@ void CompetitieBaanIndeling(UitslagenLijst& lijst, const TOnderdeel& onderdeel) 
         rij.Serie = 1;
         rij.Baan = baan == 0 ? 8 : baan;
     }
-    SorteerUitslagen(lijst, Sortering::OpGroepSerieEnBaan, onderdeel.TypeOnderdeel);
+    SorteerOpGroepSerieEnBaan(lijst);
+}
+
+void SorteerRijen(UitslagenLijst& lijst, const RijKleiner& kleiner) {
+    std::vector<std::uint32_t> volgorde(lijst.size());
+    for (std::size_t i = 0; i < volgorde.size(); ++i) {
+        volgorde[i] = static_cast<std::uint32_t>(i);
+    }
+    std::stable_sort(volgorde.begin(), volgorde.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return kleiner(lijst[a], lijst[b]); });
+    UitslagenLijst gesorteerd;
+    gesorteerd.reserve(lijst.size());
+    for (const std::uint32_t i : volgorde) {
+        gesorteerd.push_back(std::move(lijst[i]));
+    }
+    lijst = std::move(gesorteerd);
+}
+
+void SorteerOpGroepEnSerie(UitslagenLijst& lijst) { SorteerRijen(lijst, VolgordeOpGroepEnSerie{}); }
+
+void SorteerOpGroepSerieEnBaan(UitslagenLijst& lijst) {
+    SorteerRijen(lijst, VolgordeOpGroepSerieEnBaan{});
+}
+
+void SorteerOpPrestatie(UitslagenLijst& lijst, int typeOnderdeel, bool bestePrestatie,
+                        bool besteEerst) {
+    const int teken = besteEerst ? 1 : -1;
+    SorteerRijen(lijst, [=](const THUitslagen& a, const THUitslagen& b) {
+        const std::string& ta = bestePrestatie ? a.BestePrestatie.str() : a.Prestatie.str();
+        const std::string& tb = bestePrestatie ? b.BestePrestatie.str() : b.Prestatie.str();
+        return VergelijkPrestaties(ta, tb, typeOnderdeel) * teken > 0;
+    });
 }
 
 std::string MeldingOnleesbarePrestatie(std::string_view tekst) {

@@ -59,6 +59,19 @@ int CompetitieBaanOffset(std::string_view naam);
 // Every row in heat 1, lane (offset + team order) mod 8 with 8 for 0.
 void CompetitieBaanIndeling(UitslagenLijst& lijst, const TOnderdeel& onderdeel);
 
+// Sorts the rows stably: an order of positions is sorted and each row is
+// moved once, which is much cheaper than moving rows during the sort.
+using RijKleiner = std::function<bool(const THUitslagen&, const THUitslagen&)>;
+void SorteerRijen(UitslagenLijst& lijst, const RijKleiner& kleiner);
+// The orders this part needs: by group and heat; by group, heat and lane;
+// by club; by a result field with the rows without a result first and
+// then from worst to best (a plain sort with VergelijkPrestaties), or its
+// reverse.
+void SorteerOpGroepEnSerie(UitslagenLijst& lijst);
+void SorteerOpGroepSerieEnBaan(UitslagenLijst& lijst);
+void SorteerOpPrestatie(UitslagenLijst& lijst, int typeOnderdeel, bool bestePrestatie,
+                        bool besteEerst);
+
 // The error shown when a performance text is not in the normalised
 // notation and cannot be compared.
 std::string MeldingOnleesbarePrestatie(std::string_view tekst);
