@@ -337,11 +337,10 @@ TEST_F(BepaalCategorieTest, VoorstelMetMastersAdvies) {
     for (const auto& g : gevallen) {
         gebruiker.wis();
         EXPECT_EQ(StelCategorieVoor(p, g.geboren, g.geslacht), g.verwacht) << g.geboren;
-        EXPECT_EQ(gebruiker.heeftGemeld(advies), g.advies) << g.geboren;
-        EXPECT_EQ(gebruiker.berichten().size(), g.advies ? 1u : 0u) << g.geboren;
-    }
-    if (!gebruiker.berichten().empty()) {
-        EXPECT_EQ(gebruiker.berichten()[0].soort, Soort::Informatie);
+        const std::vector<test::Bericht> verwacht =
+            g.advies ? std::vector<test::Bericht>{{Soort::Informatie, advies}}
+                     : std::vector<test::Bericht>{};
+        EXPECT_EQ(gebruiker.berichten(), verwacht) << g.geboren;
     }
 
     // Without a valid meet date there is no proposal.
