@@ -240,11 +240,14 @@ bool KwalificatieVolgendeRonde(Programma& p, const TOnderdeel& onderdeel) {
 
     WisKwalificaties(lijst);
     volgende->Prestaties.clear();
-    const TOnderdeel* hoofd = p.Onderdeel();
-    if (p.HuidigSubOnderdeel < 0 && hoofd->TypeSeries == 2) {
-        // Series + b-loop + finale: the finale (item 1) is filled first,
-        // then the b-loop (item 0) with the next best that have no mark.
-        if (TOnderdeel* finale = hoofd->SubOnderdeel(1)) {
+    // When a b-loop comes next, the finale behind it is filled first and
+    // the b-loop then takes the next best that have no mark. This is the
+    // first round of "series + b-loop + finale", and equally the 1/2 finale
+    // of the events with a 1/2 finale and a b-loop, whose finale nothing
+    // else would fill.
+    if (volgende->TypeSeries == Ronde::BLoop) {
+        TOnderdeel* finale = p.Onderdeel()->SubOnderdeel(p.HuidigSubOnderdeel + 2);
+        if (finale != nullptr && finale->TypeSeries == Ronde::Finale) {
             finale->Prestaties.clear();
             KwalificeerNaar(p, onderdeel, aantal, *finale);
         }

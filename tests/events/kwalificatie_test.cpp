@@ -225,6 +225,25 @@ TEST_F(KwalificatieTest, BLoopKrijgtNaDeFinaleDeVolgendeBesten) {
     EXPECT_EQ(MetMerk(Kwalificatiemerk::OpPrestatie), Vereniging({finaleQ, bLoopQ}));
 }
 
+TEST_F(KwalificatieTest, HalveFinaleVoorBLoopVultOokDeFinale) {
+    Maak("100m", Type::Sprint, 4); // rounds: 1/2 finale, b-loop, finale
+    p.HuidigSubOnderdeel = 0;
+    TOnderdeel& halve = Ronde(0);
+    halve.OvergangsRegels = 1;
+    for (int k = 1; k <= 8; ++k) {
+        for (int h = 1; h <= 2; ++h) {
+            THUitslagen rij(100 * h + k);
+            rij.Serie = static_cast<std::uint8_t>(h);
+            rij.Prestatie = "10." + std::to_string(k) + std::to_string(h);
+            p.Uitslagen.push_back(rij);
+        }
+    }
+    ASSERT_NE(Plaatsbepaling(p, halve), Plaatsuitkomst::Onleesbaar);
+    ASSERT_TRUE(KwalificatieVolgendeRonde(p, halve));
+    EXPECT_EQ(Ingeschreven(Ronde(2)), (Nummers{101, 201, 102, 202, 103, 203, 104, 204}));
+    EXPECT_EQ(Ingeschreven(Ronde(1)), (Nummers{101, 201, 105, 205, 106, 206, 107, 207}));
+}
+
 TEST_F(KwalificatieTest, EstafettePloegGaatMetAlleLopersDoor) {
     Maak("4x100m", Type::Estafette, 1);
     p.Wedstrijd->AantalRondLanen = 1; // one team per heat place: E = 1
