@@ -1,0 +1,77 @@
+// zul-cli: looks into the program's files without the window.
+//   zul-cli dump FILE              the meet (.zul/.bak) or settings.dat as JSON
+//   zul-cli check [--herstel] FILE reads with the repairs, lists the messages
+//   zul-cli save [--herstel] IN OUT  reads IN and writes OUT in the current version
+
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "opdrachten.h"
+
+namespace {
+
+constexpr const char* kGebruik = "gebruik:\n"
+                                 "  zul-cli dump BESTAND\n"
+                                 "  zul-cli check [--herstel] BESTAND.zul\n"
+                                 "  zul-cli save [--herstel] IN.zul UIT.zul\n";
+
+int Gebruik(const std::string& waarom) {
+    if (!waarom.empty()) {
+        std::cerr << "zul-cli: " << waarom << '\n';
+    }
+    std::cerr << kGebruik;
+    return zul::cli::kGebruik;
+}
+
+int Dump(const std::string& pad) {
+    using namespace zul::cli;
+    if (IsInstellingenBestand(pad)) {
+        return DumpInstellingen(pad, std::cout, std::cerr);
+    }
+    if (IsMeetBestand(pad)) {
+        return DumpWedstrijd(pad, std::cout, std::cerr);
+    }
+    // Reference files (catalogues, clubs, members) are dumped here.
+    return Gebruik(pad + ": onbekend soort bestand");
+}
+
+int Voer(const std::vector<std::string>& args) {
+    if (args.empty()) {
+        return Gebruik("");
+    }
+    const std::string& opdracht = args[0];
+    bool herstel = false;
+    std::vector<std::string> bestanden;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--herstel") {
+            herstel = true;
+        } else if (args[i].rfind("--", 0) == 0) {
+            return Gebruik("onbekende optie " + args[i]);
+        } else {
+            bestanden.push_back(args[i]);
+        }
+    }
+    if (opdracht == "dump" && bestanden.size() == 1 && !herstel) {
+        return Dump(bestanden[0]);
+    }
+    if (opdracht == "check" && bestanden.size() == 1) {
+        return zul::cli::Controleer(bestanden[0], herstel, std::cout, std::cerr);
+    }
+    if (opdracht == "save" && bestanden.size() == 2) {
+        return zul::cli::Bewaar(bestanden[0], bestanden[1], herstel, std::cerr);
+    }
+    return Gebruik("onjuiste opdracht");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Voer(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& e) {
+        std::cerr << "zul-cli: onverwachte fout: " << e.what() << '\n';
+        return zul::cli::kFout;
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The commands of zul-cli. Each returns the exit code: 0 sound, 1 the file
+// is damaged, needed repairs or could not be written, 2 a usage error.
+
+#include <iosfwd>
+#include <string>
+
+namespace zul::cli {
+
+inline constexpr int kGoed = 0;
+inline constexpr int kFout = 1;
+inline constexpr int kGebruik = 2;
+
+bool IsInstellingenBestand(const std::string& pad);
+bool IsMeetBestand(const std::string& pad);
+
+// The whole meet as JSON on `uit`; the load's messages go to `fout`.
+int DumpWedstrijd(const std::string& pad, std::ostream& uit, std::ostream& fout);
+int DumpInstellingen(const std::string& pad, std::ostream& uit, std::ostream& fout);
+
+// Reads with the repairs and prints every message with its kind; repair
+// questions are answered with "ja" only when `herstel` is set. Never writes.
+int Controleer(const std::string& pad, bool herstel, std::ostream& uit, std::ostream& fout);
+
+// Reads `in` (repairing when `herstel` is set) and writes it to `uit` in
+// the current version; `in` itself is never written.
+int Bewaar(const std::string& in, const std::string& uitPad, bool herstel, std::ostream& fout);
+
+} // namespace zul::cli
