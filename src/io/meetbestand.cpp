@@ -195,9 +195,13 @@ LeesResultaat LeesUitBytes(Programma& p, std::string_view bytes, const LeesOptie
 std::string TijdelijkeNaam(const std::filesystem::path& doel) {
     static std::atomic<unsigned> teller{0};
     const auto map = doel.has_parent_path() ? doel.parent_path() : std::filesystem::path(".");
-    return (map / ("." + doel.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                   std::to_string(teller.fetch_add(1))))
-        .string();
+    std::string naam = ".";
+    naam += doel.filename().string();
+    naam += ".tmp-";
+    naam += std::to_string(::getpid());
+    naam += '-';
+    naam += std::to_string(teller.fetch_add(1));
+    return (map / naam).string();
 }
 
 bool SchrijfAlles(int fd, std::string_view inhoud) {
