@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dump_referentie.h"
 #include "opdrachten.h"
 
 namespace {
@@ -33,7 +34,9 @@ int Dump(const std::string& pad) {
     if (IsMeetBestand(pad)) {
         return DumpWedstrijd(pad, std::cout, std::cerr);
     }
-    // Reference files (catalogues, clubs, members) are dumped here.
+    if (IsReferentieBestand(pad)) {
+        return DumpReferentie(pad, std::cout, std::cerr);
+    }
     return Gebruik(pad + ": onbekend soort bestand");
 }
 

@@ -1,0 +1,113 @@
+#include "dump_referentie.h"
+
+#include <filesystem>
+#include <ostream>
+
+#include "io/referentie.h"
+#include "json_model.h"
+#include "opdrachten.h"
+
+namespace zul::cli {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+namespace fs = std::filesystem;
+
+std::string KleineLetters(std::string tekst) {
+    for (char& c : tekst) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return tekst;
+}
+
+std::string Naam(const std::string& pad) {
+    return KleineLetters(fs::path(pad).filename().string());
+}
+
+std::string Extensie(const std::string& pad) {
+    return KleineLetters(fs::path(pad).extension().string());
+}
+
+// The category catalogue of open meets holds no events; every other
+// catalogue does. A file under another name is read the way that works.
+ReferentieUitkomst LeesEenCatalogus(const std::string& pad, CategorieLijst& lijst) {
+    const bool alleenCategorieen = Naam(pad) == kCategorieenBestand;
+    ReferentieUitkomst u = LeesCatalogus(pad, !alleenCategorieen, lijst);
+    if (u.Status == ReferentieStatus::Beschadigd) {
+        CategorieLijst anders;
+        const ReferentieUitkomst v = LeesCatalogus(pad, alleenCategorieen, anders);
+        if (v.Status == ReferentieStatus::Gelezen) {
+            lijst = std::move(anders);
+            return v;
+        }
+    }
+    return u;
+}
+
+json CatalogusJson(const std::string& pad, ReferentieUitkomst& u) {
+    CategorieLijst lijst;
+    u = LeesEenCatalogus(pad, lijst);
+    json categorieen = json::array();
+    for (const auto& c : lijst) {
+        categorieen.push_back(NaarJson(*c));
+    }
+    return {{"Versie", u.Versie}, {"Categorieen", categorieen}};
+}
+
+json VerenigingenJson(const std::string& pad, ReferentieUitkomst& u) {
+    std::vector<THVerenigingen> clubs;
+    u = LeesVerenigingenBestand(pad, clubs);
+    json lijst = json::array();
+    for (const auto& v : clubs) {
+        lijst.push_back({{"Code", v.Code.str()}, {"Naam", v.Naam.str()}});
+    }
+    return {{"Versie", static_cast<int>(u.Versie)}, {"Verenigingen", lijst}};
+}
+
+json LedenJson(const std::string& pad, ReferentieUitkomst& u) {
+    std::vector<THDeelnemers> leden;
+    std::string datum;
+    u = LeesLedenlijstBestand(pad, leden, datum);
+    json lijst = json::array();
+    for (const auto& l : leden) {
+        lijst.push_back({{"Licentienummer", l.Licentienummer},
+                         {"Voornaam", l.Voornaam.str()},
+                         {"Tussenvoegsels", l.Tussenvoegsels.str()},
+                         {"Achternaam", l.Achternaam.str()},
+                         {"Geboortedatum", l.Geboortedatum.str()},
+                         {"Geslacht", l.Geslacht},
+                         {"Vereniging", l.Vereniging.str()}});
+    }
+    return {{"LedenlijstDatum", datum}, {"Ledenlijst", lijst}};
+}
+
+} // namespace
+
+bool IsReferentieBestand(const std::string& pad) {
+    const std::string extensie = Extensie(pad);
+    return extensie == ".zdl" || extensie == ".csv" ||
+           (extensie == ".dat" && Naam(pad) != "settings.dat");
+}
+
+int DumpReferentie(const std::string& pad, std::ostream& uit, std::ostream& fout) {
+    ReferentieUitkomst u;
+    const std::string extensie = Extensie(pad);
+    const json j = extensie == ".zdl"   ? CatalogusJson(pad, u)
+                   : extensie == ".csv" ? VerenigingenJson(pad, u)
+                                        : LedenJson(pad, u);
+    if (u.Status == ReferentieStatus::Ontbreekt) {
+        fout << "zul-cli: " << pad << ": het bestand kan niet worden geopend.\n";
+        return kFout;
+    }
+    uit << JsonTekst(j) << '\n';
+    if (u.Status != ReferentieStatus::Gelezen) {
+        fout << "zul-cli: " << pad << ": het bestand is beschadigd: " << u.Fout << '\n';
+        return kFout;
+    }
+    return kGoed;
+}
+
+} // namespace zul::cli
