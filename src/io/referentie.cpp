@@ -9,6 +9,7 @@
 
 #include "basis/binair.h"
 #include "basis/tekst.h"
+#include "io/meetbestand.h"
 #include "io/records.h"
 
 namespace zul {
@@ -50,13 +51,7 @@ BestandInhoud LeesBestand(const std::string& pad) {
 }
 
 bool SchrijfBestand(const std::string& pad, const std::string& bytes) {
-    std::ofstream uit(pad, std::ios::binary | std::ios::trunc);
-    if (!uit) {
-        return false;
-    }
-    uit.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    uit.close();
-    return !uit.fail();
+    return SchrijfBestandVeilig(pad, bytes);
 }
 
 std::string InMap(const std::string& map, std::string_view naam) {
