@@ -49,6 +49,8 @@ struct ClubGeval {
     const char* Naam;
 };
 
+void PrintTo(const ClubGeval& geval, std::ostream* os) { *os << geval.Omschrijving; }
+
 class ClubRegel : public ::testing::TestWithParam<ClubGeval> {};
 
 TEST_P(ClubRegel, GeeftCodeEnNaam) {
@@ -228,6 +230,8 @@ struct LedenSchade {
     const char* Omschrijving;
     std::string Bestand; // before the nibble exchange
 };
+
+void PrintTo(const LedenSchade& geval, std::ostream* os) { *os << geval.Omschrijving; }
 
 class BeschadigdeLedenlijst : public ::testing::TestWithParam<LedenSchade> {};
 
@@ -572,6 +576,8 @@ struct BronFoutGeval {
     const char* Tekst;
     int Regel;
 };
+
+void PrintTo(const BronFoutGeval& geval, std::ostream* os) { *os << geval.Omschrijving; }
 
 class FouteBron : public ::testing::TestWithParam<BronFoutGeval> {};
 
