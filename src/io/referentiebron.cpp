@@ -280,6 +280,9 @@ class CatalogusLezer {
         if (bron_.Soort == BronSoort::Geen) {
             throw BronFout(regel, "\"soort\" ontbreekt voor de eerste categorie");
         }
+        if (IndexInLijst(bron_.Categorieen, naam) >= 0) {
+            throw BronFout(regel, "de categorie \"" + naam + "\" bestaat al");
+        }
         sectie_ = Sectie::Categorie;
         bron_.Categorieen.push_back(std::make_unique<TCategorie>(naam));
     }
@@ -416,7 +419,12 @@ class CatalogusLezer {
             return;
         }
         MaakCompleet(*hoofd);
-        bron_.Categorieen.back()->Onderdelen.push_back(std::move(hoofd));
+        TCategorie& categorie = *bron_.Categorieen.back();
+        if (categorie.IndexOnderdeel(hoofd->Naam.str()) >= 0) {
+            throw BronFout(regel_, "het onderdeel \"" + hoofd->Naam.str() + "\" staat al bij " +
+                                       categorie.Naam.str());
+        }
+        categorie.Onderdelen.push_back(std::move(hoofd));
     }
 
     // The fixed rules of a catalogue event.

@@ -607,7 +607,12 @@ INSTANTIATE_TEST_SUITE_P(
         BronFoutGeval{"sjabloon_niet_eerst", "[onderdeel 60m]\nDag = 2\nsjabloon = 60m\n", 6},
         BronFoutGeval{"onbekend_sjabloon", "[onderdeel 60m]\nsjabloon = bestaat niet\n", 5},
         BronFoutGeval{"naam_te_lang", "[onderdeel Een naam van meer dan dertig tekens]\n", 4},
-        BronFoutGeval{"geen_sectie", "[groep A]\n", 4}),
+        BronFoutGeval{"geen_sectie", "[groep A]\n", 4},
+        BronFoutGeval{"onderdeel_dubbel",
+                      "[onderdeel 60m]\nTypeOnderdeel = 3\nPrestatiegrootheid = 2\n"
+                      "[onderdeel 60m]\nTypeOnderdeel = 3\nPrestatiegrootheid = 2\n",
+                      7},
+        BronFoutGeval{"categorie_dubbel", "[categorie X]\n", 4}),
     [](const auto& geval) { return std::string(geval.param.Omschrijving); });
 
 TEST(Bron, LedenEnVerenigingen) {
