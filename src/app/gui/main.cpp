@@ -1,0 +1,29 @@
+// The window program: creates the main window and its dialogs once and runs
+// until the main window closes. An optional argument names a meet file to
+// open at once.
+#include <QApplication>
+#include <QFileInfo>
+
+#include "model/programma.h"
+#include "ui/bestandskiezer.h"
+#include "ui/programmamappen.h"
+#include "ui/qtgebruiker.h"
+#include "ui/tform1.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zul"));
+    QApplication::setOrganizationName(QString());
+
+    zul::QtGebruiker gebruiker;
+    zul::Programma programma(gebruiker);
+    zul::QtBestandsKiezer kiezer;
+    zul::TForm1 venster(programma, zul::ProgrammaMappen::VanProgramma(), kiezer);
+    venster.show();
+
+    const QStringList argumenten = QApplication::arguments();
+    if (argumenten.size() > 1) {
+        venster.OpenBestand(QFileInfo(argumenten.at(1)).absoluteFilePath());
+    }
+    return QApplication::exec();
+}

@@ -1,0 +1,182 @@
+#include "ui/pages/categorie.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "model/categoriebeheer.h"
+#include "model/chronoloog.h"
+#include "ui/categorielijsten.h"
+#include "ui/tf_optiescategorieen.h"
+#include "ui/tform1.h"
+#include "ui/tform2.h"
+
+namespace zul {
+namespace {
+
+constexpr const char* kLetOpVerwijderen =
+    "LET OP: Bij deze categorie zijn al onderdelen ingevoerd, als u deze categorie verwijdert, dan "
+    "gaan ook alle onderdeel en atleetgegevens verloren die bij deze categorie horen. Wilt u deze "
+    "categorie verwijderen?";
+constexpr const char* kSelecteerEerst = "Selecteer eerst in categorie uit bovenstaand rijtje";
+
+} // namespace
+
+PaginaCategorie::PaginaCategorie(TForm1& form1) : Pagina(form1, QStringLiteral("TS_Categorie"), 4) {
+    MaakLayout();
+    connect(CLB_BestaandeCategorieen, &QListWidget::itemChanged, this,
+            [this](QListWidgetItem* item) { CLB_BestaandeCategorieenClickCheck(item); });
+    connect(L_Nieuwe_categorie_aanmaken, &QPushButton::clicked, this,
+            [this] { L_Nieuwe_categorie_aanmakenClick(); });
+    connect(L_Categorie_Bewerken, &QPushButton::clicked, this,
+            [this] { L_Categorie_BewerkenClick(); });
+    connect(B_CategorieOpties, &QPushButton::clicked, this, [this] { B_CategorieOptiesClick(); });
+    form1.F_OptiesCategorieen->BijSluiten = [this] {
+        form1_.A_InvoerenWedstrijdCategorieenExecute();
+        BouwChronoloog(form1_.programma());
+    };
+}
+
+void PaginaCategorie::Toon() {
+    const TWedstrijd& w = *form1_.programma().Wedstrijd;
+    P_Categorieen->setVisible(w.WedstrijdType == 2);
+    const bool eigen = !w.IsStandaardCompetitie();
+    L_Nieuwe_categorie_aanmaken->setVisible(eigen);
+    L_Categorie->setVisible(eigen);
+    L_Categorie_Bewerken->setVisible(eigen);
+    form1_.NieuwPageControl();
+    VulCategorieen();
+    VulGesplitst();
+}
+
+void PaginaCategorie::Wis() {
+    const bool blok = CLB_BestaandeCategorieen->blockSignals(true);
+    CLB_BestaandeCategorieen->clear();
+    CLB_BestaandeCategorieen->blockSignals(blok);
+    LB_Gesplitstecategorieen->clear();
+}
+
+void PaginaCategorie::VulCategorieen() {
+    const Programma& p = form1_.programma();
+    Vul_BestaandeCategorieen(p, CLB_BestaandeCategorieen, false, false, false, true);
+    CheckCategorieen(p, CLB_BestaandeCategorieen);
+}
+
+void PaginaCategorie::VulGesplitst() {
+    Vul_BestaandeGesplitsteCategorieen(form1_.programma(), LB_Gesplitstecategorieen, true);
+}
+
+void PaginaCategorie::ZetVinkje(QListWidgetItem* item, bool aan) {
+    const bool blok = CLB_BestaandeCategorieen->blockSignals(true);
+    item->setCheckState(aan ? Qt::Checked : Qt::Unchecked);
+    CLB_BestaandeCategorieen->blockSignals(blok);
+}
+
+void PaginaCategorie::CLB_BestaandeCategorieenClickCheck(QListWidgetItem* item) {
+    Programma& p = form1_.programma();
+    const std::string naam = item->text().toStdString();
+    if (item->checkState() == Qt::Checked) {
+        VoegCatalogusCategorieToe(p, naam);
+    } else if (KanCategorieverwijderen(naam)) {
+        VerwijderCategorie(p, naam);
+        VulGesplitst();
+    } else {
+        ZetVinkje(item, true);
+    }
+    BouwChronoloog(p);
+}
+
+bool PaginaCategorie::KanCategorieverwijderen(const std::string& naam) {
+    Programma& p = form1_.programma();
+    const TCategorie* c = p.Wedstrijd->Categorie(p.Wedstrijd->IndexCategorie(naam));
+    if (c == nullptr || c->AantalOnderdelen() == 0) {
+        return true;
+    }
+    return p.gebruiker().vraag(Soort::Informatie, kLetOpVerwijderen, Knoppen::JaNee) ==
+           Antwoord::Ja;
+}
+
+void PaginaCategorie::L_Nieuwe_categorie_aanmakenClick() {
+    TForm2& dialoog = *form1_.Form2;
+    dialoog.Setstatus(QStringLiteral("nieuw"));
+    if (dialoog.exec() == QDialog::Accepted) {
+        VulCategorieen();
+        form1_.programma().Gewijzigd = 1;
+    }
+}
+
+void PaginaCategorie::L_Categorie_BewerkenClick() {
+    Programma& p = form1_.programma();
+    const auto gekozen = CLB_BestaandeCategorieen->selectedItems();
+    if (gekozen.isEmpty()) {
+        p.gebruiker().meld(Soort::Informatie, kSelecteerEerst);
+        return;
+    }
+    p.Gewijzigd = 1;
+    const int i = p.Wedstrijd->IndexCategorie(gekozen.first()->text().toStdString());
+    const TCategorie* c = p.Wedstrijd->Categorie(i);
+    if (c == nullptr || c->ZelfAangemaakt != 1) {
+        p.gebruiker().meld(Soort::Informatie, kAlleenZelfAangemaakt);
+        return;
+    }
+    TForm2& dialoog = *form1_.Form2;
+    dialoog.Setstatus(QStringLiteral("bewerken"));
+    dialoog.Editcategorie(i);
+    if (dialoog.exec() == QDialog::Accepted) {
+        VulCategorieen();
+    }
+}
+
+void PaginaCategorie::B_CategorieOptiesClick() { form1_.F_OptiesCategorieen->exec(); }
+
+void PaginaCategorie::MaakLayout() {
+    L_SelecteerCategorieen = new QLabel(QStringLiteral("Selecteer categorieen"), this);
+    L_SelecteerCategorieen->setObjectName(QStringLiteral("L_SelecteerCategorieen"));
+    CLB_BestaandeCategorieen = new QListWidget(this);
+    CLB_BestaandeCategorieen->setObjectName(QStringLiteral("CLB_BestaandeCategorieen"));
+    CLB_BestaandeCategorieen->setMinimumWidth(300);
+    L_Categorie = new QLabel(QStringLiteral("Categorie:"), this);
+    L_Categorie->setObjectName(QStringLiteral("L_Categorie"));
+    L_Nieuwe_categorie_aanmaken = new QPushButton(QStringLiteral("nieuw"), this);
+    L_Nieuwe_categorie_aanmaken->setObjectName(QStringLiteral("L_Nieuwe_categorie_aanmaken"));
+    L_Categorie_Bewerken = new QPushButton(QStringLiteral("bewerken"), this);
+    L_Categorie_Bewerken->setObjectName(QStringLiteral("L_Categorie_Bewerken"));
+
+    P_Categorieen = new QFrame(this);
+    P_Categorieen->setObjectName(QStringLiteral("P_Categorieen"));
+    P_Categorieen->setFrameShape(QFrame::StyledPanel);
+    LB_Gesplitstecategorieen = new QListWidget(P_Categorieen);
+    LB_Gesplitstecategorieen->setObjectName(QStringLiteral("LB_Gesplitstecategorieen"));
+    LB_Gesplitstecategorieen->setFocusPolicy(Qt::NoFocus);
+    LB_Gesplitstecategorieen->setSelectionMode(QAbstractItemView::NoSelection);
+    B_CategorieOpties = new QPushButton(QStringLiteral("Opties"), P_Categorieen);
+    B_CategorieOpties->setObjectName(QStringLiteral("B_CategorieOpties"));
+    auto* paneel = new QVBoxLayout(P_Categorieen);
+    paneel->addWidget(new QLabel(QStringLiteral("De volgende categorieen zijn ") +
+                                     QStringLiteral("gesplitst in 1e/2e jaars:"),
+                                 P_Categorieen));
+    paneel->addWidget(LB_Gesplitstecategorieen, 1);
+    paneel->addWidget(B_CategorieOpties, 0, Qt::AlignRight);
+
+    auto* knoppen = new QHBoxLayout;
+    knoppen->addWidget(L_Categorie);
+    knoppen->addWidget(L_Nieuwe_categorie_aanmaken);
+    knoppen->addWidget(L_Categorie_Bewerken);
+    knoppen->addStretch();
+    auto* links = new QVBoxLayout;
+    links->addWidget(L_SelecteerCategorieen);
+    links->addWidget(CLB_BestaandeCategorieen, 1);
+    links->addLayout(knoppen);
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(P_Categorieen, 1);
+    rechts->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(links, 3);
+    layout->addLayout(rechts, 2);
+}
+
+} // namespace zul

@@ -1,0 +1,180 @@
+// The controls of the meet data page and their places.
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "ui/hints.h"
+#include "ui/pages/wedstrijdgegevens.h"
+
+namespace zul {
+namespace {
+
+template <typename T> T* Maak(QWidget* ouder, const char* naam, const QString& tekst = {}) {
+    auto* w = new T(ouder);
+    w->setObjectName(QString::fromLatin1(naam));
+    if constexpr (std::is_same_v<T, QLabel> || std::is_same_v<T, QRadioButton> ||
+                  std::is_same_v<T, QPushButton>) {
+        w->setText(tekst);
+    }
+    return w;
+}
+
+QLineEdit* MaakEdit(QWidget* ouder, const char* naam, int capaciteit, const QString& hint) {
+    auto* e = Maak<QLineEdit>(ouder, naam);
+    e->setMaxLength(capaciteit);
+    ZetHint(e, hint);
+    return e;
+}
+
+QFrame* MaakPaneel(QWidget* ouder, const char* naam, QRadioButton* a, QRadioButton* b,
+                   const QString& hint) {
+    auto* f = Maak<QFrame>(ouder, naam);
+    f->setFrameShape(QFrame::StyledPanel);
+    auto* l = new QHBoxLayout(f);
+    l->setContentsMargins(8, 4, 8, 4);
+    for (QRadioButton* rb : {a, b}) {
+        rb->setParent(f);
+        ZetHint(rb, hint);
+        l->addWidget(rb);
+    }
+    l->addStretch();
+    return f;
+}
+
+} // namespace
+
+void PaginaWedstrijdGegevens::MaakControls() {
+    L_NaamWedstrijd = Maak<QLabel>(this, "L_NaamWedstrijd", QStringLiteral("Wedstrijd naam"));
+    E_NaamWedstrijd =
+        MaakEdit(this, "E_NaamWedstrijd", 30, QStringLiteral("Voer de naam van de wedstrijd in."));
+    L_WedstrijdDatum = Maak<QLabel>(this, "L_WedstrijdDatum", QStringLiteral("Wedstrijd datum"));
+    E_WedstrijdDatum = MaakEdit(this, "E_WedstrijdDatum", 10,
+                                QStringLiteral("Voer de datum van de eerste wedstrijddag in als: "
+                                               "dd-mm-jjjj, bv 16-06-2002"));
+    L_WedstrijdDatumTot = Maak<QLabel>(this, "L_WedstrijdDatumTot", QStringLiteral("t/m"));
+    E_WedstrijdDatumTot = MaakEdit(this, "E_WedstrijdDatumTot", 10,
+                                   QStringLiteral("Voer de datum van de laatste wedstrijddag in "
+                                                  "als: dd-mm-jjjj, bv 16-06-2002"));
+    for (QLineEdit* e : {E_WedstrijdDatum, E_WedstrijdDatumTot}) {
+        e->setPlaceholderText(QStringLiteral("dd-mm-jjjj"));
+    }
+    L_WedstrijdPlaats = Maak<QLabel>(this, "L_WedstrijdPlaats", QStringLiteral("Wedstrijd plaats"));
+    E_WedstrijdPlaats =
+        MaakEdit(this, "E_WedstrijdPlaats", 30,
+                 QStringLiteral("Voer de plaatsnaam in waar de wedstrijd georganiseerd wordt."));
+    L_VerenigingsNaam = Maak<QLabel>(this, "L_VerenigingsNaam", QStringLiteral("Verenigingsnaam"));
+    E_VerenigingsNaam = MaakEdit(this, "E_VerenigingsNaam", 25,
+                                 QStringLiteral("Voer de naam in van de organiserende vereniging"));
+    P_Poulenummer = Maak<QFrame>(this, "P_Poulenummer");
+    L_Poulenummer = Maak<QLabel>(P_Poulenummer, "L_Poulenummer", QStringLiteral("Poulenummer(s)"));
+    E_Poulenummer = MaakEdit(P_Poulenummer, "E_Poulenummer", 25, QString());
+
+    L_LocatieWedstrijd = Maak<QLabel>(this, "L_LocatieWedstrijd", QStringLiteral("Locatie"));
+    RB_Wedstrijd_outdoor =
+        Maak<QRadioButton>(this, "RB_Wedstrijd_outdoor", QStringLiteral("Outdoor"));
+    RB_Wedstrijd_indoor = Maak<QRadioButton>(this, "RB_Wedstrijd_indoor", QStringLiteral("Indoor"));
+    P_Locatie = MaakPaneel(this, "P_Locatie", RB_Wedstrijd_outdoor, RB_Wedstrijd_indoor,
+                           QStringLiteral("Geef aan of de wedstrijd een indoor (binnen) of een "
+                                          "outdoor (buiten) wedstrijd is"));
+    L_Tijdwaarneming = Maak<QLabel>(this, "L_Tijdwaarneming", QStringLiteral("Tijdwaarneming"));
+    RB_Wedstrijd_Tijd_Hand =
+        Maak<QRadioButton>(this, "RB_Wedstrijd_Tijd_Hand", QStringLiteral("Hand"));
+    RB_Wedstrijd_Tijd_ET = Maak<QRadioButton>(this, "RB_Wedstrijd_Tijd_ET", QStringLiteral("ET"));
+    P_Tijdwaarneming =
+        MaakPaneel(this, "P_Tijdwaarneming", RB_Wedstrijd_Tijd_Hand, RB_Wedstrijd_Tijd_ET,
+                   QStringLiteral("Geef aan of er elektronische tijdwaarneming aanwezig is voor de "
+                                  "looponderdelen, dit kan per onderdeel nog gewijzigd worden."));
+    L_Windmeting = Maak<QLabel>(this, "L_Windmeting", QStringLiteral("Windmeting"));
+    RB_Wedstrijd_Wind_Ja = Maak<QRadioButton>(this, "RB_Wedstrijd_Wind_Ja", QStringLiteral("Ja"));
+    RB_Wedstrijd_Wind_Nee =
+        Maak<QRadioButton>(this, "RB_Wedstrijd_Wind_Nee", QStringLiteral("Nee"));
+    P_Windmeting = MaakPaneel(this, "P_Windmeting", RB_Wedstrijd_Wind_Ja, RB_Wedstrijd_Wind_Nee,
+                              QStringLiteral("Geef aan of er windmeting aanwezig is. Dit kan per "
+                                             "onderdeel nog gewijzigd worden."));
+    L_Competitie = Maak<QLabel>(this, "L_Competitie", QStringLiteral("Competitie"));
+    RB_WedstrijdType_Competitie_Ja =
+        Maak<QRadioButton>(this, "RB_WedstrijdType_Competitie_Ja", QStringLiteral("Ja"));
+    RB_WedstrijdType_Competitie_Nee =
+        Maak<QRadioButton>(this, "RB_WedstrijdType_Competitie_Nee", QStringLiteral("Nee"));
+    P_Competitie = MaakPaneel(
+        this, "P_Competitie", RB_WedstrijdType_Competitie_Ja, RB_WedstrijdType_Competitie_Nee,
+        QStringLiteral("Klik op ja als de wedstrijd een eigen of een ORVA competitie is, voor alle "
+                       "overige wedstrijden klik op nee"));
+    L_CompetitieKeuze = Maak<QLabel>(this, "L_CompetitieKeuze");
+    B_ControleerCompetitie =
+        Maak<QPushButton>(this, "B_ControleerCompetitie", QStringLiteral("Controleer Competitie"));
+    ZetHint(
+        B_ControleerCompetitie,
+        QStringLiteral("Controleer de competitie op fouten zodra er deelnemers zijn ingevoerd."));
+
+    L_AantalSprintLanen =
+        Maak<QLabel>(this, "L_AantalSprintLanen", QStringLiteral("Aantal sprintlanen"));
+    SE_AantalSprintLanen = Maak<QSpinBox>(this, "SE_AantalSprintLanen");
+    ZetHint(SE_AantalSprintLanen, QStringLiteral("Vul het aantal sprintlanen (t/m 110m horden) in "
+                                                 "dat beschikbaar is."));
+    L_AantalRondLanen = Maak<QLabel>(this, "L_AantalRondLanen", QStringLiteral("Aantal rondlanen"));
+    SE_AantalRondLanen = Maak<QSpinBox>(this, "SE_AantalRondLanen");
+    ZetHint(SE_AantalRondLanen,
+            QStringLiteral("Vul het aantal rondlanen (vanaf 150m) in dat beschikbaar is."));
+    for (QSpinBox* se : {SE_AantalSprintLanen, SE_AantalRondLanen}) {
+        se->setRange(1, 99);
+    }
+}
+
+void PaginaWedstrijdGegevens::MaakLayout() {
+    auto* pool = new QHBoxLayout(P_Poulenummer);
+    pool->setContentsMargins(0, 0, 0, 0);
+    pool->addWidget(L_Poulenummer);
+    pool->addWidget(E_Poulenummer, 1);
+
+    auto* velden = new QGridLayout;
+    velden->setColumnStretch(1, 1);
+    velden->setColumnStretch(3, 1);
+    velden->addWidget(L_NaamWedstrijd, 0, 0);
+    velden->addWidget(E_NaamWedstrijd, 0, 1, 1, 3);
+    velden->addWidget(L_WedstrijdDatum, 1, 0);
+    velden->addWidget(E_WedstrijdDatum, 1, 1);
+    velden->addWidget(L_WedstrijdDatumTot, 1, 2);
+    velden->addWidget(E_WedstrijdDatumTot, 1, 3);
+    velden->addWidget(L_WedstrijdPlaats, 2, 0);
+    velden->addWidget(E_WedstrijdPlaats, 2, 1, 1, 3);
+    velden->addWidget(L_VerenigingsNaam, 3, 0);
+    velden->addWidget(E_VerenigingsNaam, 3, 1, 1, 3);
+    velden->addWidget(P_Poulenummer, 4, 0, 1, 4);
+
+    auto* keuzes = new QGridLayout;
+    keuzes->setColumnStretch(2, 1);
+    keuzes->addWidget(L_LocatieWedstrijd, 0, 0);
+    keuzes->addWidget(P_Locatie, 0, 1);
+    keuzes->addWidget(L_Tijdwaarneming, 1, 0);
+    keuzes->addWidget(P_Tijdwaarneming, 1, 1);
+    keuzes->addWidget(L_Windmeting, 2, 0);
+    keuzes->addWidget(P_Windmeting, 2, 1);
+    keuzes->addWidget(L_Competitie, 3, 0);
+    keuzes->addWidget(P_Competitie, 3, 1);
+    keuzes->addWidget(L_CompetitieKeuze, 3, 2);
+    keuzes->addWidget(B_ControleerCompetitie, 4, 1);
+
+    auto* lanen = new QGridLayout;
+    lanen->setColumnStretch(2, 1);
+    lanen->addWidget(L_AantalSprintLanen, 0, 0);
+    lanen->addWidget(SE_AantalSprintLanen, 0, 1);
+    lanen->addWidget(L_AantalRondLanen, 1, 0);
+    lanen->addWidget(SE_AantalRondLanen, 1, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(velden);
+    layout->addSpacing(12);
+    layout->addLayout(keuzes);
+    layout->addSpacing(12);
+    layout->addLayout(lanen);
+    layout->addStretch();
+}
+
+} // namespace zul

@@ -1,0 +1,279 @@
+#include "ui/tform1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "io/instellingenbestand.h"
+#include "model/programma.h"
+#include "ui/helpvenster.h"
+#include "ui/hints.h"
+#include "ui/menuiconen.h"
+#include "ui/pages/categorie.h"
+#include "ui/pages/overige.h"
+#include "ui/pages/wedstrijdgegevens.h"
+#include "ui/tf_optiescategorieen.h"
+#include "ui/tform2.h"
+#include "ui/tform4.h"
+#include "ui/tforminstellingen.h"
+#include "ui/verlaatfilter.h"
+
+namespace zul {
+namespace {
+
+QListWidget* MaakMenu(QWidget* ouder, const char* naam) {
+    auto* lv = new QListWidget(ouder);
+    lv->setObjectName(QString::fromLatin1(naam));
+    lv->setIconSize(QSize(16, 16));
+    lv->setSelectionMode(QAbstractItemView::SingleSelection);
+    lv->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lv->setFixedWidth(190);
+    return lv;
+}
+
+QLabel* MaakLabel(QWidget* ouder, const char* naam, const QString& tekst) {
+    auto* l = new QLabel(tekst, ouder);
+    l->setObjectName(QString::fromLatin1(naam));
+    return l;
+}
+
+} // namespace
+
+TForm1::TForm1(Programma& programma, ProgrammaMappen mappen, BestandsKiezer& kiezer, QWidget* ouder)
+    : QWidget(ouder), p_(programma), mappen_(std::move(mappen)), kiezer_(kiezer) {
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QStringLiteral("ZUL"));
+    mappen_.MaakMappen();
+    // The dialogs are made once and keep their state between showings.
+    Form2 = new TForm2(p_, this);
+    Form4 = new TForm4(p_, this);
+    F_OptiesCategorieen = new TF_OptiesCategorieen(p_, this);
+    FormInstellingen = new TFormInstellingen(*this);
+    HelpVenster = new THelpVenster(mappen_.Help, this);
+    MaakActies();
+    MaakControls();
+    MaakBestandsDialogen();
+    FormCreate();
+}
+
+TForm1::~TForm1() { qApp->removeEventFilter(this); }
+
+void TForm1::MaakControls() {
+    L_MenuItem = MaakLabel(this, "L_MenuItem", QString());
+    QFont titel = L_MenuItem->font();
+    titel.setBold(true);
+    titel.setPointSizeF(titel.pointSizeF() * 1.4);
+    L_MenuItem->setFont(titel);
+    PageControl1 = new QStackedWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    MaakPaginas();
+
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(L_MenuItem);
+    rechts->addWidget(PageControl1, 1);
+    auto* midden = new QHBoxLayout;
+    midden->addWidget(MaakMenuKolom());
+    midden->addLayout(rechts, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(midden, 1);
+    layout->addWidget(MaakOnderbalk());
+    resize(980, 660);
+}
+
+QWidget* TForm1::MaakMenuKolom() {
+    auto* kolom = new QWidget(this);
+    kolom->setObjectName(QStringLiteral("P_Menu"));
+    L_Hoofdmenu = MaakLabel(kolom, "L_Hoofdmenu", QStringLiteral("Hoofdmenu"));
+    LV_HoofdMenu = MaakMenu(kolom, "LV_HoofdMenu");
+    for (const char* item : {"Opslaan", "Opslaan Als", "Nieuw", "Openen", "Afdrukken", "Exporteren",
+                             "Importeren", "Instellingen"}) {
+        new QListWidgetItem(MenuIcoon(0), QString::fromUtf8(item), LV_HoofdMenu);
+    }
+    LV_HoofdMenu->setFixedHeight(LV_HoofdMenu->sizeHintForRow(0) * 8 +
+                                 2 * LV_HoofdMenu->frameWidth() + 4);
+    L_ContextMenu = MaakLabel(kolom, "L_ContextMenu", QStringLiteral("ContextMenu"));
+    LV_ContextMenu = MaakMenu(kolom, "LV_ContextMenu");
+    for (QLabel* l : {L_Hoofdmenu, L_ContextMenu}) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    // Clicks run after the mouse event is done: a click may rebuild the
+    // menu it came from.
+    connect(
+        LV_HoofdMenu, &QListWidget::itemClicked, this, [this] { LV_HoofdMenuClick(); },
+        Qt::QueuedConnection);
+    connect(
+        LV_ContextMenu, &QListWidget::itemClicked, this, [this] { LV_ContextMenuClick(); },
+        Qt::QueuedConnection);
+    connect(LV_HoofdMenu, &QListWidget::itemSelectionChanged, this,
+            [this] { LV_HoofdMenuSelectItem(); });
+    connect(LV_ContextMenu, &QListWidget::itemSelectionChanged, this,
+            [this] { LV_ContextMenuSelectItem(); });
+
+    auto* l = new QVBoxLayout(kolom);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(L_Hoofdmenu);
+    l->addWidget(LV_HoofdMenu);
+    l->addSpacing(8);
+    l->addWidget(L_ContextMenu);
+    l->addWidget(LV_ContextMenu, 1);
+    return kolom;
+}
+
+QWidget* TForm1::MaakOnderbalk() {
+    auto* balk = new QWidget(this);
+    balk->setObjectName(QStringLiteral("P_Onder"));
+    L_Hint = MaakLabel(balk, "L_Hint", QStringLiteral("Hint:"));
+    M_Help = new QPlainTextEdit(balk);
+    M_Help->setObjectName(QStringLiteral("M_Help"));
+    M_Help->setReadOnly(true);
+    M_Help->setFocusPolicy(Qt::NoFocus);
+    M_Help->setFixedHeight(M_Help->fontMetrics().lineSpacing() * 3 + 12);
+    SpeedButton2 = new QToolButton(balk);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2->setText(QStringLiteral("?"));
+    ZetHint(SpeedButton2, QStringLiteral("Ga direct naar de huidige help pagina"));
+    SpeedButton3 = new QToolButton(balk);
+    SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
+    SpeedButton3->setText(QStringLiteral("Waarom??"));
+    // The explanations come with a later version.
+    SpeedButton3->hide();
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+    connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
+    Label43 = MaakLabel(balk, "Label43", QString::fromUtf8(kVersie));
+    L_MinutenBackup = MaakLabel(balk, "L_MinutenBackup", QStringLiteral("10"));
+    L_DubbelePuntBackup = MaakLabel(balk, "L_DubbelePuntBackup", QStringLiteral(":"));
+    L_SecondesBackup = MaakLabel(balk, "L_SecondesBackup", QStringLiteral("0"));
+    L_Backup = MaakLabel(balk, "L_Backup", QStringLiteral("autosave"));
+    L_MinutenBackup->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    L_MinutenBackup->setMinimumWidth(L_MinutenBackup->fontMetrics().horizontalAdvance("000"));
+    L_SecondesBackup->setMinimumWidth(L_SecondesBackup->fontMetrics().horizontalAdvance("000"));
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+
+    auto* rechts = new QVBoxLayout;
+    auto* knoppen = new QHBoxLayout;
+    knoppen->addWidget(SpeedButton2);
+    knoppen->addWidget(SpeedButton3);
+    knoppen->addStretch();
+    rechts->addLayout(knoppen);
+    rechts->addWidget(Label43);
+    auto* aftelling = new QHBoxLayout;
+    aftelling->setSpacing(2);
+    aftelling->addWidget(L_MinutenBackup);
+    aftelling->addWidget(L_DubbelePuntBackup);
+    aftelling->addWidget(L_SecondesBackup);
+    aftelling->addSpacing(4);
+    aftelling->addWidget(L_Backup);
+    aftelling->addStretch();
+    rechts->addLayout(aftelling);
+    auto* l = new QHBoxLayout(balk);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(L_Hint, 0, Qt::AlignTop);
+    l->addWidget(M_Help, 1);
+    l->addLayout(rechts);
+    return balk;
+}
+
+void TForm1::MaakActies() {
+    auto maak = [this](QAction*& actie, const char* naam, const QKeySequence& toets, bool aan,
+                       void (TForm1::*handler)()) {
+        actie = new QAction(QString::fromLatin1(naam), this);
+        actie->setObjectName(QString::fromLatin1(naam));
+        actie->setShortcut(toets);
+        actie->setEnabled(aan);
+        addAction(actie);
+        if (handler != nullptr) {
+            connect(actie, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        }
+    };
+    maak(A_InvoerenWedstrijdgegevens, "A_InvoerenWedstrijdgegevens", {}, true,
+         &TForm1::A_InvoerenWedstrijdgegevensExecute);
+    maak(A_InvoerenWedstrijdCategorieen, "A_InvoerenWedstrijdCategorieen", {}, true,
+         &TForm1::A_InvoerenWedstrijdCategorieenExecute);
+    maak(A_InvoerenWedstrijdOnderdelen, "A_InvoerenWedstrijdOnderdelen", {}, true,
+         &TForm1::A_InvoerenWedstrijdOnderdelenExecute);
+    maak(A_InvoerenPloegen, "A_InvoerenPloegen", {}, true, &TForm1::A_InvoerenPloegenExecute);
+    maak(A_InvoerenDeelnemers, "A_InvoerenDeelnemers", {}, true,
+         &TForm1::A_InvoerenDeelnemersExecute);
+    maak(A_InvoerenSerieIndelingen, "A_InvoerenSerieIndelingen", {}, true,
+         &TForm1::A_InvoerenSerieIndelingenExecute);
+    maak(A_InvoerenUitslagen, "A_InvoerenUitslagen", {}, true, &TForm1::A_InvoerenUitslagenExecute);
+    maak(A_InvoerenPrestatiePerPersoon, "A_InvoerenPrestatiePerPersoon", {}, true,
+         &TForm1::A_InvoerenPrestatiePerPersoonExecute);
+    // The page-bound actions are switched on by the heats and results pages.
+    maak(A_PlaatsBepaling, "A_PlaatsBepaling", QKeySequence(Qt::Key_F5), false, nullptr);
+    maak(A_AutoSerie, "A_AutoSerie", QKeySequence(Qt::Key_F6), false, nullptr);
+    maak(A_Kwalificatie, "A_Kwalificatie", QKeySequence(Qt::Key_F7), false, nullptr);
+    maak(A_Opslaan, "A_Opslaan", QKeySequence(Qt::Key_F10), false, nullptr);
+    maak(A_OpslaanSerie, "A_OpslaanSerie", QKeySequence(Qt::Key_F10), false, nullptr);
+    maak(Openen, "Openen", QKeySequence(Qt::CTRL | Qt::Key_O), true, &TForm1::OpenenExecute);
+    maak(Opslaan, "Opslaan", QKeySequence(Qt::CTRL | Qt::Key_S), true, nullptr);
+    connect(Opslaan, &QAction::triggered, this, [this] {
+        RondInvoerAf();
+        OpslaanExecute();
+    });
+    maak(Printen, "Printen", QKeySequence(Qt::CTRL | Qt::Key_P), true, &TForm1::PrintenExecute);
+}
+
+void TForm1::MaakPaginas() {
+    TS_WedstrijdGegevens = new PaginaWedstrijdGegevens(*this);
+    TS_Categorie = new PaginaCategorie(*this);
+    TS_Onderdelen = new PaginaOnderdelen(*this);
+    TS_InvoerenDeelnemers = new PaginaDeelnemers(*this);
+    TS_Uitslagen = new PaginaUitslagen(*this);
+    TS_PrestatiesPerPersoon = new PaginaPrestatiesPerPersoon(*this);
+    TS_InvoerenPloegen = new PaginaPloegen(*this);
+    TS_SerieIndeling = new PaginaSerieIndeling(*this);
+    for (QWidget* pagina : std::initializer_list<QWidget*>{
+             TS_WedstrijdGegevens, TS_Categorie, TS_Onderdelen, TS_InvoerenDeelnemers, TS_Uitslagen,
+             TS_PrestatiesPerPersoon, TS_InvoerenPloegen, TS_SerieIndeling}) {
+        PageControl1->addWidget(pagina);
+    }
+    connect(PageControl1, &QStackedWidget::currentChanged, this, [this] { PageControl1Change(); });
+}
+
+void TForm1::FormCreate() {
+    Timer1->stop();
+    p_.Instellingen.AutosaveInterval = 10;
+    NieuweWedstrijd();
+    LeesInstellingen(p_, Pad(mappen_.Instellingen));
+    // The countdown takes the interval the user chose right from the start.
+    StartAutosave();
+    qApp->installEventFilter(this);
+    ZetHintVertraging(6000);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!getoond_) {
+        getoond_ = true;
+        FormShow();
+    }
+}
+
+void TForm1::FormShow() { TS_WedstrijdGegevens->E_NaamWedstrijd->setFocus(); }
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    RondInvoerAf();
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+} // namespace zul

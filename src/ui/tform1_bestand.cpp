@@ -1,0 +1,142 @@
+// The meet file commands of the main window: new, open, save, save as,
+// and closing the meet.
+#include <QApplication>
+#include <QCursor>
+#include <QStackedWidget>
+
+#include "io/meetbestand.h"
+#include "ui/pages/categorie.h"
+#include "ui/pages/overige.h"
+#include "ui/pages/wedstrijdgegevens.h"
+#include "ui/tform1.h"
+
+namespace zul {
+namespace {
+
+constexpr const char* kOpenenVraag =
+    "Wilt u uw gegevens eerst opslaan voordat u een nieuw bestand opent? Als u nee kiest verliest "
+    "u alle niet opgeslagen gegevens.";
+
+// A busy cursor while the file is read or written.
+class WachtCursor {
+  public:
+    WachtCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WachtCursor() { QApplication::restoreOverrideCursor(); }
+    WachtCursor(const WachtCursor&) = delete;
+    WachtCursor& operator=(const WachtCursor&) = delete;
+};
+
+} // namespace
+
+void TForm1::MaakBestandsDialogen() {
+    OpenDialog1.Doel = BestandsDialoog::Soort::Openen;
+    OpenDialog1.Filters = {{QStringLiteral("ZUL"), QStringLiteral("*.zul")},
+                           {QStringLiteral("Zul export"), QStringLiteral("*.zex")},
+                           {QStringLiteral("Zul import"), QStringLiteral("*.zim;*.zii")},
+                           {QStringLiteral("Zul diploma"), QStringLiteral("*.zdp")}};
+    OpenDialog1.StandaardExtensie = QStringLiteral("zul");
+    SaveDialog1.Doel = BestandsDialoog::Soort::Opslaan;
+    SaveDialog1.Filters = {{QStringLiteral("ZUL"), QStringLiteral("*.zul")},
+                           {QStringLiteral("Zul export"), QStringLiteral("*.zex")},
+                           {QStringLiteral("Zul etiket"), QStringLiteral("*.zet")},
+                           {QStringLiteral("Alle bestanden"), QStringLiteral("*.*")}};
+    SaveDialog1.StandaardExtensie = QStringLiteral("zul");
+    SaveDialog1.VraagOverschrijven = true;
+}
+
+void TForm1::NieuweWedstrijd() {
+    p_.NieuweWedstrijd();
+    A_InvoerenWedstrijdgegevens->trigger();
+    TS_Categorie->Wis();
+    TS_WedstrijdGegevens->Wis();
+    TS_Onderdelen->Wis();
+    VulHome();
+    p_.BestandGeladen = 1;
+    p_.BestandsNaam.clear();
+    p_.Gewijzigd = 0;
+    p_.PaginaWijziging = 0;
+    p_.PaginaGevuld = 1;
+    CreateStartSubMenu(QString());
+    setWindowTitle(QStringLiteral("ORVA ZUL"));
+    LaadVerenigingenEnLeden();
+    StartAutosave();
+}
+
+void TForm1::SluitWedstrijd() {
+    p_.SluitWedstrijd();
+    setWindowTitle(QStringLiteral("ORVA ZUL"));
+}
+
+void TForm1::OpenenExecute() {
+    OpenDialog1.Map = mappen_.Bestanden;
+    const std::optional<QString> pad = kiezer_.Kies(OpenDialog1, this);
+    if (pad) {
+        LeesBestand(*pad);
+    }
+    LaadVerenigingenEnLeden();
+    VulHome();
+}
+
+void TForm1::LeesBestand(const QString& pad) {
+    // Opening another file must not lose unsaved work without asking.
+    if (p_.Gewijzigd == 1 || p_.PaginaWijziging != 0) {
+        const Antwoord a =
+            p_.gebruiker().vraag(Soort::Bevestiging, kOpenenVraag, Knoppen::JaNeeAnnuleer);
+        if (a == Antwoord::Annuleer || (a == Antwoord::Ja && !OpslaanExecute())) {
+            return;
+        }
+    }
+    if (p_.BestandGeladen == 1) {
+        SluitWedstrijd();
+        NieuweWedstrijd();
+    }
+    {
+        WachtCursor wacht;
+        zul::Openen(p_, Pad(pad));
+    }
+    p_.BestandGeladen = 1;
+    setWindowTitle(p_.BestandsNaam.empty()
+                       ? QStringLiteral("ORVA ZUL")
+                       : QStringLiteral("ZUL - ") + QString::fromStdString(p_.BestandsNaam));
+    p_.Gewijzigd = 0;
+    p_.PaginaWijziging = 0;
+}
+
+void TForm1::OpenBestand(const QString& pad) {
+    LeesBestand(pad);
+    LaadVerenigingenEnLeden();
+    VulHome();
+}
+
+bool TForm1::OpslaanExecute() {
+    if (p_.BestandsNaam.empty()) {
+        return OpslaanAls();
+    }
+    WachtCursor wacht;
+    return SchrijfWedstrijd(p_, p_.BestandsNaam);
+}
+
+bool TForm1::OpslaanAls() {
+    SaveDialog1.Map = mappen_.Bestanden;
+    const std::optional<QString> pad = kiezer_.Kies(SaveDialog1, this);
+    if (!pad) {
+        return false;
+    }
+    bool geschreven = false;
+    {
+        WachtCursor wacht;
+        geschreven = zul::OpslaanAls(p_, Pad(*pad));
+    }
+    // A failed write keeps the meet marked as changed, so that closing
+    // still asks to save.
+    if (geschreven) {
+        setWindowTitle(QStringLiteral("ZUL - ") + QString::fromStdString(p_.BestandsNaam));
+        p_.Gewijzigd = 0;
+        p_.PaginaWijziging = 0;
+    }
+    return geschreven;
+}
+
+void TForm1::PrintenExecute() { NogNietBeschikbaar(QStringLiteral("Afdrukken")); }
+
+} // namespace zul

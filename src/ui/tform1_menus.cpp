@@ -1,0 +1,336 @@
+// The two menus down the left of the main window and the page actions.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStackedWidget>
+
+#include "io/referentie.h"
+#include "model/programma.h"
+#include "notation/datum.h"
+#include "ui/menuiconen.h"
+#include "ui/pages/categorie.h"
+#include "ui/pages/overige.h"
+#include "ui/pages/wedstrijdgegevens.h"
+#include "ui/tform1.h"
+#include "ui/tforminstellingen.h"
+
+namespace zul {
+namespace {
+
+constexpr const char* kEerstCategorieen = "Eerst moeten er categorieën worden toegevoegd, voordat "
+                                          "er onderdelen geselecteerd kunnen worden";
+constexpr const char* kEerstDatum = "Voordat er deelnemers ingevoerd kunnen worden, moet eerst de "
+                                    "wedstrijddatum correct worden ingevoerd.";
+constexpr const char* kEerstOnderdelen =
+    "Eerst moeten er onderdelen worden toegevoegd, voordat er atleten ingevoerd kunnen worden";
+constexpr const char* kEerstePloegen =
+    "Om deelnemers in te voeren bij een competitiewedstrijd moeten er eerst voor iedere categorie "
+    "de deelnemende ploegen aangemaakt worden. Ga hiervoor naar `ploegen` in het menu.";
+constexpr const char* kLatere_Ploegen =
+    "U heeft niet bij iedere categorie ploegen ingevoerd. Ga naar `ploegen` om bij iedere "
+    "categorie de ploegen in te voeren of verwijder de categorieen die niet aan de wedstrijd "
+    "deelnemen.";
+constexpr const char* kEerstDeelnemersSerie =
+    "Eerst moeten er deelnemers worden ingevoerd, "
+    "voordat er serie-indelingen aangemaakt kunnen worden";
+constexpr const char* kEerstDeelnemersPrestatie =
+    "Eerst moeten er deelnemers worden ingevoerd, voordat er prestaties ingevoerd kunnen worden";
+constexpr const char* kAlleenCompetitie =
+    "Deze optie is alleen toegankelijk bij competitiewedstrijden";
+constexpr const char* kGegevensGewijzigd = "De gegevens zijn gewijzigd, wilt u deze opslaan?";
+constexpr const char* kNieuwVraag =
+    "Wilt u uw gegevens eerst opslaan voordat u een nieuw bestand opent? Als u nee kiest verliest "
+    "u alle niet opgeslagen gegevens.";
+
+constexpr int kSchemaRol = Qt::UserRole + 1;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+void MarkeerSelectie(QListWidget* lijst) {
+    for (int i = 0; i < lijst->count(); ++i) {
+        QListWidgetItem* item = lijst->item(i);
+        item->setIcon(MenuIcoon(item->isSelected() ? 1 : 0));
+    }
+}
+
+} // namespace
+
+QString TForm1::GeselecteerdeCaption(const QListWidget* lijst) {
+    const auto gekozen = lijst->selectedItems();
+    return gekozen.isEmpty() ? QString() : gekozen.first()->text();
+}
+
+void TForm1::LV_HoofdMenuSelectItem() { MarkeerSelectie(LV_HoofdMenu); }
+void TForm1::LV_ContextMenuSelectItem() { MarkeerSelectie(LV_ContextMenu); }
+
+void TForm1::CreateStartSubMenu(const QString& caption) {
+    const bool blok = LV_ContextMenu->blockSignals(true);
+    LV_ContextMenu->clear();
+    QStringList items{QStringLiteral("Wedstrijd"), QStringLiteral("Categorieën"),
+                      QStringLiteral("Onderdelen")};
+    if (p_.Wedstrijd && p_.Wedstrijd->WedstrijdType != 2) {
+        items << QStringLiteral("Ploegen");
+    }
+    items << QStringLiteral("Deelnemers") << QStringLiteral("Serie-indelingen")
+          << QStringLiteral("Prestaties");
+    for (const QString& tekst : items) {
+        new QListWidgetItem(MenuIcoon(tekst == caption && !caption.isEmpty() ? 1 : 0), tekst,
+                            LV_ContextMenu);
+    }
+    LV_ContextMenu->blockSignals(blok);
+}
+
+void TForm1::SetStartMenu() {
+    const bool blok = LV_ContextMenu->blockSignals(true);
+    LV_ContextMenu->clear();
+    new QListWidgetItem(MenuIcoon(0), QStringLiteral("Wedstrijd"), LV_ContextMenu);
+    const TCategorie* c = p_.Categorie();
+    const TOnderdeel* o = p_.WerkOnderdeel();
+    if (c != nullptr && o != nullptr) {
+        new QListWidgetItem(MenuIcoon(0),
+                            QStringLiteral("Afdrukken ") + Q(Knip(o->Naam.str(), 40)) +
+                                QLatin1Char(' ') + Q(c->Naam),
+                            LV_ContextMenu);
+    }
+    int aantal = 0;
+    for (std::size_t i = 0; i < p_.Chronoloog.size() && aantal < 6; ++i) {
+        const THChronoloog& regel = p_.Chronoloog[i];
+        if (regel.ZonderPrestaties != 1) {
+            continue;
+        }
+        auto* item =
+            new QListWidgetItem(MenuIcoon(0),
+                                QStringLiteral("Prest: ") + Q(Knip(regel.Onderdeel.str(), 37)) +
+                                    QLatin1Char(' ') + Q(regel.Categorie),
+                                LV_ContextMenu);
+        item->setData(kSchemaRol, static_cast<int>(i));
+        ++aantal;
+    }
+    LV_ContextMenu->blockSignals(blok);
+}
+
+bool TForm1::SlaGegevensOp() {
+    const int staat = p_.PaginaWijziging;
+    if (staat != 3 && staat != 4 && staat != 6) {
+        return true;
+    }
+    if (p_.gebruiker().vraag(Soort::Bevestiging, kGegevensGewijzigd, Knoppen::JaNee) ==
+        Antwoord::Ja) {
+        if (staat == 3 && !TS_InvoerenDeelnemers->OpslaanDeelnemer()) {
+            return false;
+        }
+        if (staat == 4 && !TS_Uitslagen->OpslaanPrestaties()) {
+            return false;
+        }
+        if (staat == 6) {
+            TS_SerieIndeling->OpslaanSerieIndeling();
+        }
+    }
+    p_.PaginaWijziging = 0;
+    p_.Gewijzigd = 1;
+    return true;
+}
+
+void TForm1::LV_HoofdMenuClick() {
+    if (!SlaGegevensOp() || LV_HoofdMenu->selectedItems().isEmpty()) {
+        return;
+    }
+    switch (LV_HoofdMenu->row(LV_HoofdMenu->selectedItems().first())) {
+    case 0: OpslaanExecute(); break;
+    case 1: OpslaanAls(); break;
+    case 2: Nieuw(); break;
+    case 3:
+        OpenenExecute();
+        VulHome();
+        break;
+    case 4: PrintenExecute(); break;
+    case 5: NogNietBeschikbaar(QStringLiteral("Exporteren")); break;
+    case 6: NogNietBeschikbaar(QStringLiteral("Importeren")); break;
+    case 7: FormInstellingen->exec(); break;
+    default: break;
+    }
+}
+
+void TForm1::Nieuw() {
+    const Antwoord a =
+        p_.gebruiker().vraag(Soort::Bevestiging, kNieuwVraag, Knoppen::JaNeeAnnuleer);
+    if (a == Antwoord::Annuleer) {
+        return;
+    }
+    // A save that wrote nothing (cancelled or failed) keeps the meet.
+    if (a == Antwoord::Ja && !OpslaanExecute()) {
+        return;
+    }
+    NieuweWedstrijd();
+}
+
+bool TForm1::HeeftDeelnemers() const {
+    for (const auto& c : p_.Wedstrijd->Categorieen) {
+        for (const auto& ploeg : c->Ploegen) {
+            if (ploeg->AantalDeelnemers() > 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool TForm1::MagDeelnemersInvoeren() {
+    const TWedstrijd& w = *p_.Wedstrijd;
+    if (DatumKlasse(w.Datum) != DatumVorm::Datum4) {
+        p_.gebruiker().meld(Soort::Informatie, kEerstDatum);
+        A_InvoerenWedstrijdgegevens->trigger();
+        TS_WedstrijdGegevens->E_WedstrijdDatum->setFocus();
+        return false;
+    }
+    const bool onderdelen = std::any_of(w.Categorieen.begin(), w.Categorieen.end(),
+                                        [](const auto& c) { return c->AantalOnderdelen() > 0; });
+    if (!onderdelen) {
+        p_.gebruiker().meld(Soort::Informatie, kEerstOnderdelen);
+        return false;
+    }
+    if (w.IsCompetitie()) {
+        for (int i = 0; i < w.AantalCategorieen(); ++i) {
+            if (w.Categorie(i)->AantalPloegen() == 0) {
+                p_.gebruiker().meld(Soort::Informatie, i == 0 ? kEerstePloegen : kLatere_Ploegen);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void TForm1::LV_ContextMenuClick() {
+    if (!SlaGegevensOp() || LV_ContextMenu->selectedItems().isEmpty()) {
+        return;
+    }
+    VoerStapUit(LV_ContextMenu->selectedItems().first());
+}
+
+void TForm1::VoerStapUit(QListWidgetItem* item) {
+    const QString caption = item->text();
+    const TWedstrijd& w = *p_.Wedstrijd;
+    if (caption == QStringLiteral("Wedstrijd")) {
+        A_InvoerenWedstrijdgegevens->trigger();
+    } else if (caption == QStringLiteral("Categorieën")) {
+        A_InvoerenWedstrijdCategorieen->trigger();
+    } else if (caption == QStringLiteral("Onderdelen")) {
+        if (w.AantalCategorieen() == 0) {
+            p_.gebruiker().meld(Soort::Informatie, kEerstCategorieen);
+            return;
+        }
+        A_InvoerenWedstrijdOnderdelen->trigger();
+    } else if (caption == QStringLiteral("Deelnemers")) {
+        if (MagDeelnemersInvoeren()) {
+            A_InvoerenDeelnemers->trigger();
+        }
+    } else if (caption == QStringLiteral("Serie-indelingen")) {
+        if (!HeeftDeelnemers()) {
+            p_.gebruiker().meld(Soort::Informatie, kEerstDeelnemersSerie);
+            return;
+        }
+        A_InvoerenSerieIndelingen->trigger();
+    } else if (caption == QStringLiteral("Prestaties")) {
+        if (!HeeftDeelnemers()) {
+            p_.gebruiker().meld(Soort::Informatie, kEerstDeelnemersPrestatie);
+            return;
+        }
+        A_InvoerenUitslagen->trigger();
+    } else if (caption == QStringLiteral("Ploegen")) {
+        if (!w.IsCompetitie()) {
+            p_.gebruiker().meld(Soort::Informatie, kAlleenCompetitie);
+            return;
+        }
+        A_InvoerenPloegen->trigger();
+    } else if (caption.startsWith(QStringLiteral("Afdru"))) {
+        NogNietBeschikbaar(QStringLiteral("Afdrukken"));
+    } else if (caption.startsWith(QStringLiteral("Prest"))) {
+        const int i = item->data(kSchemaRol).toInt();
+        if (i >= 0 && i < static_cast<int>(p_.Chronoloog.size())) {
+            const THChronoloog& regel = p_.Chronoloog[static_cast<std::size_t>(i)];
+            p_.HuidigeCategorie = regel.CategorieIndex;
+            p_.HuidigOnderdeel = regel.OnderdeelIndex;
+            p_.HuidigSubOnderdeel = regel.SubOnderdeelIndex;
+            A_InvoerenUitslagen->trigger();
+        }
+    }
+}
+
+void TForm1::NieuwPageControl() {
+    if (!SlaGegevensOp()) {
+        return;
+    }
+    QWidget* pagina = PageControl1->currentWidget();
+    if (pagina == TS_InvoerenDeelnemers) {
+        TS_InvoerenDeelnemers->ToonLedenlijst();
+    }
+    const std::string sysfiles = Pad(mappen_.Sysfiles);
+    if (pagina == TS_Onderdelen) {
+        LaadOnderdelenCatalogus(p_, sysfiles);
+    }
+    if (pagina == TS_Categorie) {
+        LaadCategorieCatalogus(p_, sysfiles);
+    } else {
+        VergeetCategorieCatalogus(p_);
+    }
+    CreateStartSubMenu(GeselecteerdeCaption(LV_ContextMenu));
+}
+
+void TForm1::PageControl1Change() {
+    for (QAction* a : {A_Kwalificatie, A_AutoSerie, A_PlaatsBepaling, A_Opslaan}) {
+        a->setEnabled(false);
+    }
+}
+
+void TForm1::ToonPagina(QWidget* pagina, const QString& titel) {
+    L_MenuItem->setText(titel);
+    PageControl1->setCurrentWidget(pagina);
+    NieuwPageControl();
+}
+
+void TForm1::A_InvoerenWedstrijdgegevensExecute() {
+    ToonPagina(TS_WedstrijdGegevens, QStringLiteral("Invoeren wedstrijdgegevens"));
+    VulHome();
+    CreateStartSubMenu(QStringLiteral("Wedstrijd"));
+}
+
+void TForm1::A_InvoerenWedstrijdCategorieenExecute() {
+    L_MenuItem->setText(QStringLiteral("Invoeren wedstrijd categorieën"));
+    PageControl1->setCurrentWidget(TS_Categorie);
+    TS_Categorie->Toon();
+}
+
+void TForm1::A_InvoerenWedstrijdOnderdelenExecute() {
+    ToonPagina(TS_Onderdelen, QStringLiteral("Invoeren wedstrijd onderdelen"));
+}
+
+void TForm1::A_InvoerenPloegenExecute() {
+    ToonPagina(TS_InvoerenPloegen, QStringLiteral("Invoeren competitieploegen"));
+}
+
+void TForm1::A_InvoerenDeelnemersExecute() {
+    ToonPagina(TS_InvoerenDeelnemers, QStringLiteral("Invoeren deelnemers"));
+}
+
+void TForm1::A_InvoerenSerieIndelingenExecute() {
+    ToonPagina(TS_SerieIndeling, QStringLiteral("Aanmaken serie-indelingen"));
+}
+
+void TForm1::A_InvoerenUitslagenExecute() {
+    ToonPagina(TS_Uitslagen, QStringLiteral("Invoeren prestaties"));
+}
+
+void TForm1::A_InvoerenPrestatiePerPersoonExecute() {
+    ToonPagina(TS_PrestatiesPerPersoon, QStringLiteral("Invoeren prestaties"));
+}
+
+void TForm1::LaadVerenigingenEnLeden() {
+    const std::string sysfiles = Pad(mappen_.Sysfiles);
+    LaadVerenigingen(p_, sysfiles);
+    LaadLedenlijst(p_, sysfiles);
+}
+
+void TForm1::VulHome() { TS_WedstrijdGegevens->VulHome(); }
+
+} // namespace zul

@@ -1,0 +1,41 @@
+#pragma once
+// "Instellingen": the preferences of this installation.
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QSpinBox;
+
+namespace zul {
+
+class TForm1;
+
+class TFormInstellingen : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TFormInstellingen(TForm1& form1);
+
+    QSpinBox* SpinEdit1;
+    QCheckBox* CheckBox1;
+    QCheckBox* CheckBox3;
+    QCheckBox* CheckBox2;
+    QComboBox* ComboBox1;
+    QSpinBox* SpinEdit2;
+    QSpinBox* SpinEdit3;
+    QPushButton* Button1;
+    QPushButton* Button2;
+
+    void FormActivate();
+    void Button1Click();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void MaakLayout();
+    TForm1& form1_;
+};
+
+} // namespace zul

@@ -1,0 +1,92 @@
+// Screenshots of the main window's pages and its dialogs, to look at the
+// layout: schermafdrukken <output folder> [program folder] [meet file].
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include "model/programma.h"
+#include "ui/helpvenster.h"
+#include "ui/pages/categorie.h"
+#include "ui/pages/wedstrijdgegevens.h"
+#include "ui/programmamappen.h"
+#include "ui/qtgebruiker.h"
+#include "ui/tf_optiescategorieen.h"
+#include "ui/tform1.h"
+#include "ui/tform2.h"
+#include "ui/tform4.h"
+#include "ui/tforminstellingen.h"
+
+using namespace zul;
+
+namespace {
+
+QString uit;
+
+void Bewaar(QWidget* w, const QString& naam) {
+    QCoreApplication::processEvents();
+    w->grab().save(uit + naam + QStringLiteral(".png"));
+}
+
+// A dialog is shown without its own event loop, grabbed and hidden.
+void BewaarDialoog(QDialog* d, const QString& naam) {
+    d->show();
+    d->adjustSize();
+    Bewaar(d, naam);
+    d->hide();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        return 2;
+    }
+    uit = MetScheiding(QString::fromLocal8Bit(argv[1]));
+    QDir().mkpath(uit);
+    const QString programmaMap =
+        argc > 2 ? QString::fromLocal8Bit(argv[2]) : QCoreApplication::applicationDirPath();
+    QtGebruiker gebruiker;
+    gebruiker.ZetOpnameModus(true);
+    Programma p(gebruiker);
+    VasteBestandsKiezer kiezer;
+    TForm1 v(p, ProgrammaMappen::Bepaal(programmaMap, true, {}, {}), kiezer);
+    v.show();
+    const QString voorvoegsel = argc > 3 ? QStringLiteral("meet-") : QStringLiteral("leeg-");
+    if (argc > 3) {
+        v.OpenBestand(QString::fromLocal8Bit(argv[3]));
+    }
+    Bewaar(&v, voorvoegsel + QStringLiteral("wedstrijdgegevens"));
+    v.A_InvoerenWedstrijdCategorieen->trigger();
+    Bewaar(&v, voorvoegsel + QStringLiteral("categorieen"));
+    v.A_InvoerenDeelnemers->trigger();
+    Bewaar(&v, voorvoegsel + QStringLiteral("deelnemers"));
+    v.A_InvoerenWedstrijdCategorieen->trigger();
+
+    v.Form2->Setstatus(QStringLiteral("nieuw"));
+    BewaarDialoog(v.Form2, voorvoegsel + QStringLiteral("dialoog-categorie"));
+    BewaarDialoog(v.Form4, voorvoegsel + QStringLiteral("dialoog-competitie"));
+    BewaarDialoog(v.F_OptiesCategorieen, voorvoegsel + QStringLiteral("dialoog-opties"));
+    BewaarDialoog(v.FormInstellingen, voorvoegsel + QStringLiteral("dialoog-instellingen"));
+    v.ToonHelp(3);
+    Bewaar(v.HelpVenster, voorvoegsel + QStringLiteral("help"));
+    v.HelpVenster->hide();
+
+    // A competition meet: other controls on both pages.
+    p.Wedstrijd->WedstrijdType = 1;
+    p.Wedstrijd->CompetitieKeuze = 6;
+    v.A_InvoerenWedstrijdgegevens->trigger();
+    Bewaar(&v, voorvoegsel + QStringLiteral("competitie-wedstrijdgegevens"));
+    v.A_InvoerenWedstrijdCategorieen->trigger();
+    Bewaar(&v, voorvoegsel + QStringLiteral("competitie-categorieen"));
+
+    for (const auto& b : gebruiker.Getoond()) {
+        qInfo("%s: %s", SoortNaam(b.soort), b.tekst.c_str());
+    }
+    p.Gewijzigd = 0;
+    return 0;
+}
