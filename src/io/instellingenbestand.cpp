@@ -18,7 +18,11 @@ InstellingenGelezen LeesInstellingen(TInstellingen& s, const std::string& pad) {
     if (!inhoud) {
         return InstellingenGelezen::Ontbreekt;
     }
-    BinaireLezer lezer(*inhoud);
+    return LeesInstellingenUitBytes(s, *inhoud);
+}
+
+InstellingenGelezen LeesInstellingenUitBytes(TInstellingen& s, std::string_view bytes) {
+    BinaireLezer lezer(bytes);
     try {
         const std::int32_t versie = lezer.LeesInt32();
         const std::int32_t interval = lezer.LeesInt32();
@@ -46,7 +50,7 @@ InstellingenGelezen LeesInstellingen(Programma& p, const std::string& pad) {
     return LeesInstellingen(p.Instellingen, pad);
 }
 
-bool SchrijfInstellingen(const TInstellingen& s, const std::string& pad) {
+std::string InstellingenBytes(const TInstellingen& s) {
     BinaireSchrijver schrijver;
     schrijver.SchrijfInt32(kInstellingenVersie);
     schrijver.SchrijfInt32(s.AutosaveInterval);
@@ -56,7 +60,11 @@ bool SchrijfInstellingen(const TInstellingen& s, const std::string& pad) {
     schrijver.SchrijfByte(s.PrintSortering);
     schrijver.SchrijfInt32(s.PrintMargeHorizontaal);
     schrijver.SchrijfInt32(s.PrintMargeVerticaal);
-    return SchrijfBestandVeilig(pad, schrijver.Data());
+    return schrijver.Data();
+}
+
+bool SchrijfInstellingen(const TInstellingen& s, const std::string& pad) {
+    return SchrijfBestandVeilig(pad, InstellingenBytes(s));
 }
 
 } // namespace zul

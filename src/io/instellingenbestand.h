@@ -2,6 +2,7 @@
 // The settings file "settings.dat" of the installation.
 
 #include <string>
+#include <string_view>
 
 #include "model/instellingen.h"
 #include "model/programma.h"
@@ -28,9 +29,11 @@ enum class InstellingenGelezen {
 // a damaged file holds, is not taken either.
 InstellingenGelezen LeesInstellingen(Programma& p, const std::string& pad);
 InstellingenGelezen LeesInstellingen(TInstellingen& instellingen, const std::string& pad);
+InstellingenGelezen LeesInstellingenUitBytes(TInstellingen& instellingen, std::string_view bytes);
 
 // Writes the settings in version 2 (20 bytes) without ever leaving a torn
 // file. False when it fails; the caller shows kInstellingenOpslaanMislukt.
 bool SchrijfInstellingen(const TInstellingen& instellingen, const std::string& pad);
+std::string InstellingenBytes(const TInstellingen& instellingen);
 
 } // namespace zul
