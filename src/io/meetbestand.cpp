@@ -12,6 +12,7 @@
 #include <iterator>
 #include <unordered_set>
 
+#include "io/referentie.h"
 #include "model/chronoloog.h"
 
 namespace zul {
@@ -322,6 +323,10 @@ LeesResultaat Openen(Programma& p, const std::string& pad, const LeesOpties& opt
     LeesResultaat resultaat = LeesWedstrijd(p, pad, opties);
     p.Gewijzigd = 0;
     p.PaginaWijziging = 0;
+    if (!opties.SysfilesMap.empty()) {
+        LaadVerenigingen(p, opties.SysfilesMap);
+        LaadLedenlijst(p, opties.SysfilesMap);
+    }
     return resultaat;
 }
 

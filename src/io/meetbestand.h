@@ -58,6 +58,8 @@ struct LeesResultaat {
 struct LeesOpties {
     Voortgang voortgang;
     HerstelOpties herstel;
+    // Where Openen reloads the clubs and member lists from; empty: not.
+    std::string SysfilesMap;
 };
 
 // The file as the writer makes it (header, meet, categories), with the
@@ -90,8 +92,8 @@ bool Opslaan(Programma& p, const KiesBestandsNaam& kies = {}, const Voortgang& v
 // Save as: writes to `pad`; BestandsNaam becomes `pad` only when written.
 bool OpslaanAls(Programma& p, const std::string& pad, const Voortgang& voortgang = {});
 // The open command: closes the open meet, reads `pad` into a fresh one
-// with the repairs, and clears Gewijzigd and PaginaWijziging. Reloading the
-// clubs and member lists is the caller's (it knows the folders).
+// with the repairs, clears Gewijzigd and PaginaWijziging and reloads the
+// clubs and member lists from opties.SysfilesMap.
 LeesResultaat Openen(Programma& p, const std::string& pad, const LeesOpties& opties = {});
 
 // Replaces the file at `pad` with `inhoud` without ever leaving a torn

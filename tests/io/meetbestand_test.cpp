@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "io/referentie.h"
 #include "notation/prestatie.h"
 #include "support/scripted_gebruiker.h"
 
@@ -795,10 +796,17 @@ TEST(Meetbestand, OpslaanOpslaanAlsEnOpenen) {
     EXPECT_FALSE(OpslaanAls(p, map.Pad("nergens/club.zul")));
     EXPECT_EQ(p.BestandsNaam, pad);
 
+    // The clubs and members are reloaded from the sysfiles folder.
+    const std::string sysfiles = map.Pad("sysfiles");
+    fs::create_directory(sysfiles);
+    ASSERT_TRUE(SchrijfVerenigingen(sysfiles + "/" + kVerenigingenBestand, 3,
+                                    {THVerenigingen{"12345", "AV Voorbeeld"}}));
     Programma q(g);
     q.Gewijzigd = 1;
     q.PaginaWijziging = 3;
-    const auto r = Openen(q, pad);
+    LeesOpties opties;
+    opties.SysfilesMap = sysfiles;
+    const auto r = Openen(q, pad, opties);
     ASSERT_TRUE(r.Gelezen());
     EXPECT_EQ(q.BestandsNaam, pad);
     EXPECT_EQ(q.Gewijzigd, 0);
@@ -806,6 +814,8 @@ TEST(Meetbestand, OpslaanOpslaanAlsEnOpenen) {
     EXPECT_EQ(q.BestandGeladen, 1);
     EXPECT_EQ(q.Wedstrijd->Naam, "Clubkampioenschappen Zoë €");
     EXPECT_FALSE(q.Chronoloog.empty());
+    ASSERT_EQ(q.Verenigingen.size(), 1u);
+    EXPECT_EQ(q.Verenigingen[0].Naam, "AV Voorbeeld");
 }
 
 } // namespace
