@@ -332,15 +332,21 @@ LeesResultaat Openen(Programma& p, const std::string& pad, const LeesOpties& opt
 
 bool SchrijfBestandVeilig(const std::string& pad, std::string_view inhoud) {
     namespace fs = std::filesystem;
-    const fs::path doel(pad);
-    if (pad.empty() || doel.filename().empty()) {
+    if (pad.empty() || fs::path(pad).filename().empty()) {
         return false;
     }
+    // A linked meet file is replaced where the link points, not the link.
+    std::error_code fout;
+    const fs::path doel = fs::is_symlink(pad, fout) ? fs::canonical(pad, fout) : fs::path(pad);
+    if (doel.empty()) {
+        return false;
+    }
+    const std::string doelNaam = doel.string();
     // A read-only meet file is not replaced behind the user's back.
     mode_t modus = 0666;
     struct stat info {};
-    if (::stat(pad.c_str(), &info) == 0) {
-        if (!S_ISREG(info.st_mode) || ::access(pad.c_str(), W_OK) != 0) {
+    if (::stat(doelNaam.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode) || ::access(doelNaam.c_str(), W_OK) != 0) {
             return false;
         }
         modus = info.st_mode & 07777;
@@ -352,7 +358,7 @@ bool SchrijfBestandVeilig(const std::string& pad, std::string_view inhoud) {
     }
     bool goed = SchrijfAlles(fd, inhoud) && ::fsync(fd) == 0;
     goed = (::close(fd) == 0) && goed;
-    if (!goed || ::rename(tijdelijk.c_str(), pad.c_str()) != 0) {
+    if (!goed || ::rename(tijdelijk.c_str(), doelNaam.c_str()) != 0) {
         ::unlink(tijdelijk.c_str());
         return false;
     }

@@ -775,6 +775,18 @@ TEST(Meetbestand, OpslaanOpEenMapOfInEenOntbrekendeMapMislukt) {
     EXPECT_EQ(map.Namen(), (std::vector<std::string>{"half.zul", "half.zul.bak", "map.zul"}));
 }
 
+TEST(Meetbestand, OpslaanViaEenLinkVervangtHetEchteBestand) {
+    TijdelijkeMap map;
+    ScriptedGebruiker g;
+    Programma p(g);
+    const std::string echt = map.Pad("echt.zul");
+    SchrijfBestand(echt, "oud");
+    fs::create_symlink(echt, map.Pad("link.zul"));
+    ASSERT_TRUE(SchrijfWedstrijd(p, map.Pad("link.zul")));
+    EXPECT_TRUE(fs::is_symlink(map.Pad("link.zul")));
+    EXPECT_EQ(LeesBestand(echt).size(), 214u);
+}
+
 TEST(Meetbestand, OpslaanOpslaanAlsEnOpenen) {
     TijdelijkeMap map;
     ScriptedGebruiker g;
