@@ -28,15 +28,14 @@ QToolButton* Pijl(QWidget* ouder, const char* naam, Qt::ArrowType pijl, const QS
 }
 
 QLabel* Uitleg(QWidget* ouder, const QStringList& regels) {
-    auto* l = new QLabel(regels.join(QString()), ouder);
-    l->setWordWrap(true);
-    return l;
+    // The explanation keeps its own line breaks.
+    return new QLabel(regels.join(QLatin1Char('\n')), ouder);
 }
 
 QListWidget* Lijst(QWidget* ouder, const char* naam) {
     auto* l = new QListWidget(ouder);
     l->setObjectName(QString::fromLatin1(naam));
-    l->setMinimumSize(230, 220);
+    l->setMinimumSize(240, 200);
     return l;
 }
 
@@ -72,7 +71,7 @@ void TF_OptiesCategorieen::MaakLayout() {
     r->addWidget(Uitleg(rechts, {QStringLiteral("Wilt u een categorie splitsen in 1e en 2e "),
                                  QStringLiteral("jaars, selecteer dan deze categorie in de "),
                                  QStringLiteral("linker kolom en druk op de pijl naar rechts."),
-                                 QStringLiteral(" U kunt de categorieën weer samenvoegen "),
+                                 QStringLiteral("U kunt de categorieën weer samenvoegen "),
                                  QStringLiteral("door ze hierboven te selecteren en dan op "),
                                  QStringLiteral("de pijl naar links te klikken")}));
     auto* tip = Uitleg(rechts, {QStringLiteral("TIP: Wilt u een groep splitsen in een A en "),

@@ -264,7 +264,10 @@ void TForm1::showEvent(QShowEvent* event) {
     }
 }
 
-void TForm1::FormShow() { TS_WedstrijdGegevens->E_NaamWedstrijd->setFocus(); }
+void TForm1::FormShow() {
+    TS_WedstrijdGegevens->E_NaamWedstrijd->setFocus();
+    ControlEnter(TS_WedstrijdGegevens->E_NaamWedstrijd);
+}
 
 void TForm1::closeEvent(QCloseEvent* event) {
     RondInvoerAf();

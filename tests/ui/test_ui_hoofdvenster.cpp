@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 #include <QToolButton>
 
+#include "model/chronoloog.h"
 #include "model/programma.h"
 #include "ui/helpvenster.h"
 #include "ui/pages/categorie.h"
@@ -168,6 +169,13 @@ class HoofdvensterTest : public QObject {
         QCOMPARE(v.PageControl1->currentWidget(), static_cast<QWidget*>(v.TS_Onderdelen));
         QCOMPARE(v.L_MenuItem->text(), QStringLiteral("Invoeren wedstrijd onderdelen"));
         QCOMPARE(o.GemarkeerdeStappen(), QStringList{QStringLiteral("Onderdelen")});
+        // The events page takes the catalogue of the meet's location.
+        QCOMPARE(o.p.OnderdelenCatalogus.front()->Onderdeel(0)->Naam.str(),
+                 std::string(kOutdoorOnderdeel));
+        o.p.Wedstrijd->Locatie = 0;
+        o.KlikStap(QStringLiteral("Onderdelen"));
+        QCOMPARE(o.p.OnderdelenCatalogus.front()->Onderdeel(0)->Naam.str(),
+                 std::string(kIndoorOnderdeel));
         o.KlikStap(QStringLiteral("Deelnemers"));
         QCOMPARE(v.PageControl1->currentWidget(), static_cast<QWidget*>(v.TS_InvoerenDeelnemers));
         QCOMPARE(v.L_MenuItem->text(), QStringLiteral("Invoeren deelnemers"));
@@ -182,6 +190,35 @@ class HoofdvensterTest : public QObject {
         o.KlikStap(QStringLiteral("Wedstrijd"));
         QCOMPARE(v.L_MenuItem->text(), QStringLiteral("Invoeren wedstrijdgegevens"));
         QCOMPARE(o.GemarkeerdeStappen(), QStringList{QStringLiteral("Wedstrijd")});
+        QVERIFY(o.Getoond().empty());
+    }
+
+    void schemaMenu() {
+        Opstelling o;
+        TForm1& v = *o.venster;
+        TCategorie& c = o.VoegCategorieToe(kJongensD, false);
+        for (int i = 0; i < 8; ++i) {
+            auto e = std::make_unique<TOnderdeel>("Onderdeel " + std::to_string(i));
+            e->Tijdstippen = {Tekst<10>("1" + std::to_string(i) + ".00")};
+            c.VoegOnderdeelToe(std::move(e));
+        }
+        c.Onderdeel(0)->Naam = "Verspringen";
+        BouwChronoloog(o.p);
+        o.p.Chronoloog[1].ZonderPrestaties = 0;
+        o.p.HuidigeCategorie = 0;
+        o.p.HuidigOnderdeel = 0;
+        v.SetStartMenu();
+        const QStringList items = o.StapItems();
+        QCOMPARE(items.size(), 8);
+        QCOMPARE(items.at(0), QStringLiteral("Wedstrijd"));
+        QCOMPARE(items.at(1), QStringLiteral("Afdrukken Verspringen Jongens junioren D"));
+        QCOMPARE(items.at(2), QStringLiteral("Prest: Verspringen Jongens junioren D"));
+        // The schedule entry that has performances is skipped; six at most.
+        QCOMPARE(items.at(3), QStringLiteral("Prest: Onderdeel 2 Jongens junioren D"));
+        QCOMPARE(items.at(7), QStringLiteral("Prest: Onderdeel 6 Jongens junioren D"));
+        o.KlikStap(items.at(3));
+        QCOMPARE(v.PageControl1->currentWidget(), static_cast<QWidget*>(v.TS_Uitslagen));
+        QCOMPARE(o.p.HuidigOnderdeel, 2);
         QVERIFY(o.Getoond().empty());
     }
 

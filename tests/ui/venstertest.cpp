@@ -40,13 +40,15 @@ void SchrijfCatalogi(const QString& sysfiles) {
     competitie.push_back(std::move(c));
     QVERIFY(SchrijfCatalogus(Pad(sysfiles + QStringLiteral("juncompc.zdl")), competitie, true, 32.0,
                              kCategorieTag));
-    CategorieLijst onderdelen;
-    auto metOnderdeel = Categorie(kJongensD, 1, "12", "13");
-    metOnderdeel->VoegOnderdeelToe(std::make_unique<TOnderdeel>("Verspringen"));
-    onderdelen.push_back(std::move(metOnderdeel));
-    for (const char* naam : {"onderdelen.zdl", "indoorond.zdl"}) {
-        QVERIFY(SchrijfCatalogus(Pad(sysfiles + QString::fromLatin1(naam)), onderdelen, true, 32.0,
-                                 kOnderdelenTag));
+    // Outdoor and indoor catalogues differ in their one event.
+    for (const auto& [bestand, onderdeel] : {std::pair{"onderdelen.zdl", kOutdoorOnderdeel},
+                                             std::pair{"indoorond.zdl", kIndoorOnderdeel}}) {
+        CategorieLijst onderdelen;
+        auto metOnderdeel = Categorie(kJongensD, 1, "12", "13");
+        metOnderdeel->VoegOnderdeelToe(std::make_unique<TOnderdeel>(onderdeel));
+        onderdelen.push_back(std::move(metOnderdeel));
+        QVERIFY(SchrijfCatalogus(Pad(sysfiles + QString::fromLatin1(bestand)), onderdelen, true,
+                                 32.0, kOnderdelenTag));
     }
 }
 

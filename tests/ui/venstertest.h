@@ -25,6 +25,9 @@ namespace zul::test {
 inline constexpr const char* kJongensD = "Jongens junioren D";
 inline constexpr const char* kMeisjesD = "Meisjes junioren D";
 inline constexpr const char* kMannenSenioren = "Mannen Senioren";
+// The one event of the outdoor and of the indoor event catalogue.
+inline constexpr const char* kOutdoorOnderdeel = "Verspringen";
+inline constexpr const char* kIndoorOnderdeel = "60m horden";
 // The Junioren CD competition's category, which brings its event.
 inline constexpr const char* kCompetitieCategorie = "Jongens Junioren D 2e divisie";
 

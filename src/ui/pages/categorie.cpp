@@ -153,13 +153,15 @@ void PaginaCategorie::MaakLayout() {
     LB_Gesplitstecategorieen->setObjectName(QStringLiteral("LB_Gesplitstecategorieen"));
     LB_Gesplitstecategorieen->setFocusPolicy(Qt::NoFocus);
     LB_Gesplitstecategorieen->setSelectionMode(QAbstractItemView::NoSelection);
+    LB_Gesplitstecategorieen->setMaximumHeight(
+        LB_Gesplitstecategorieen->fontMetrics().lineSpacing() * 10);
     B_CategorieOpties = new QPushButton(QStringLiteral("Opties"), P_Categorieen);
     B_CategorieOpties->setObjectName(QStringLiteral("B_CategorieOpties"));
     auto* paneel = new QVBoxLayout(P_Categorieen);
     paneel->addWidget(new QLabel(QStringLiteral("De volgende categorieen zijn ") +
                                      QStringLiteral("gesplitst in 1e/2e jaars:"),
                                  P_Categorieen));
-    paneel->addWidget(LB_Gesplitstecategorieen, 1);
+    paneel->addWidget(LB_Gesplitstecategorieen);
     paneel->addWidget(B_CategorieOpties, 0, Qt::AlignRight);
 
     auto* knoppen = new QHBoxLayout;
@@ -172,8 +174,8 @@ void PaginaCategorie::MaakLayout() {
     links->addWidget(CLB_BestaandeCategorieen, 1);
     links->addLayout(knoppen);
     auto* rechts = new QVBoxLayout;
-    rechts->addWidget(P_Categorieen, 1);
-    rechts->addStretch();
+    rechts->addWidget(P_Categorieen);
+    rechts->addStretch(1);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(links, 3);
     layout->addLayout(rechts, 2);

@@ -119,6 +119,7 @@ void PaginaWedstrijdGegevens::ToonCompetitie(bool competitie) {
     L_LocatieWedstrijd->setVisible(!competitie);
     P_Locatie->setVisible(!competitie);
     B_ControleerCompetitie->setVisible(competitie);
+    L_Poulenummer->setVisible(competitie);
     P_Poulenummer->setVisible(competitie);
 }
 

@@ -1,4 +1,6 @@
 // The controls of the meet data page and their places.
+#include <algorithm>
+
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -71,8 +73,8 @@ void PaginaWedstrijdGegevens::MaakControls() {
     L_VerenigingsNaam = Maak<QLabel>(this, "L_VerenigingsNaam", QStringLiteral("Verenigingsnaam"));
     E_VerenigingsNaam = MaakEdit(this, "E_VerenigingsNaam", 25,
                                  QStringLiteral("Voer de naam in van de organiserende vereniging"));
+    L_Poulenummer = Maak<QLabel>(this, "L_Poulenummer", QStringLiteral("Poulenummer(s)"));
     P_Poulenummer = Maak<QFrame>(this, "P_Poulenummer");
-    L_Poulenummer = Maak<QLabel>(P_Poulenummer, "L_Poulenummer", QStringLiteral("Poulenummer(s)"));
     E_Poulenummer = MaakEdit(P_Poulenummer, "E_Poulenummer", 25, QString());
 
     L_LocatieWedstrijd = Maak<QLabel>(this, "L_LocatieWedstrijd", QStringLiteral("Locatie"));
@@ -128,28 +130,43 @@ void PaginaWedstrijdGegevens::MaakControls() {
 }
 
 void PaginaWedstrijdGegevens::MaakLayout() {
+    // Fields as wide as what they hold; a date needs no more than ten
+    // characters.
+    const int teken = fontMetrics().horizontalAdvance(QLatin1Char('m'));
+    for (QLineEdit* e : {E_NaamWedstrijd, E_WedstrijdPlaats, E_VerenigingsNaam, E_Poulenummer}) {
+        e->setFixedWidth(teken * 26);
+    }
+    for (QLineEdit* e : {E_WedstrijdDatum, E_WedstrijdDatumTot}) {
+        e->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00-00-00000")) + 16);
+    }
     auto* pool = new QHBoxLayout(P_Poulenummer);
     pool->setContentsMargins(0, 0, 0, 0);
-    pool->addWidget(L_Poulenummer);
-    pool->addWidget(E_Poulenummer, 1);
+    pool->addWidget(E_Poulenummer);
+
+    auto* datums = new QHBoxLayout;
+    datums->addWidget(E_WedstrijdDatum);
+    datums->addSpacing(6);
+    datums->addWidget(L_WedstrijdDatumTot);
+    datums->addSpacing(6);
+    datums->addWidget(E_WedstrijdDatumTot);
+    datums->addStretch();
 
     auto* velden = new QGridLayout;
-    velden->setColumnStretch(1, 1);
-    velden->setColumnStretch(3, 1);
+    velden->setColumnStretch(2, 1);
     velden->addWidget(L_NaamWedstrijd, 0, 0);
-    velden->addWidget(E_NaamWedstrijd, 0, 1, 1, 3);
+    velden->addWidget(E_NaamWedstrijd, 0, 1);
     velden->addWidget(L_WedstrijdDatum, 1, 0);
-    velden->addWidget(E_WedstrijdDatum, 1, 1);
-    velden->addWidget(L_WedstrijdDatumTot, 1, 2);
-    velden->addWidget(E_WedstrijdDatumTot, 1, 3);
+    velden->addLayout(datums, 1, 1, 1, 2);
     velden->addWidget(L_WedstrijdPlaats, 2, 0);
-    velden->addWidget(E_WedstrijdPlaats, 2, 1, 1, 3);
+    velden->addWidget(E_WedstrijdPlaats, 2, 1);
     velden->addWidget(L_VerenigingsNaam, 3, 0);
-    velden->addWidget(E_VerenigingsNaam, 3, 1, 1, 3);
-    velden->addWidget(P_Poulenummer, 4, 0, 1, 4);
+    velden->addWidget(E_VerenigingsNaam, 3, 1);
+    velden->addWidget(L_Poulenummer, 4, 0);
+    velden->addWidget(P_Poulenummer, 4, 1);
 
     auto* keuzes = new QGridLayout;
-    keuzes->setColumnStretch(2, 1);
+    keuzes->setColumnStretch(3, 1);
+    keuzes->setColumnMinimumWidth(1, teken * 12);
     keuzes->addWidget(L_LocatieWedstrijd, 0, 0);
     keuzes->addWidget(P_Locatie, 0, 1);
     keuzes->addWidget(L_Tijdwaarneming, 1, 0);
@@ -159,7 +176,7 @@ void PaginaWedstrijdGegevens::MaakLayout() {
     keuzes->addWidget(L_Competitie, 3, 0);
     keuzes->addWidget(P_Competitie, 3, 1);
     keuzes->addWidget(L_CompetitieKeuze, 3, 2);
-    keuzes->addWidget(B_ControleerCompetitie, 4, 1);
+    keuzes->addWidget(B_ControleerCompetitie, 4, 1, 1, 2, Qt::AlignLeft);
 
     auto* lanen = new QGridLayout;
     lanen->setColumnStretch(2, 1);
@@ -167,6 +184,15 @@ void PaginaWedstrijdGegevens::MaakLayout() {
     lanen->addWidget(SE_AantalSprintLanen, 0, 1);
     lanen->addWidget(L_AantalRondLanen, 1, 0);
     lanen->addWidget(SE_AantalRondLanen, 1, 1);
+
+    // The three blocks share the width of their first column.
+    const int labels =
+        std::max({L_VerenigingsNaam->sizeHint().width(), L_Tijdwaarneming->sizeHint().width(),
+                  L_AantalSprintLanen->sizeHint().width()}) +
+        8;
+    for (QGridLayout* g : {velden, keuzes, lanen}) {
+        g->setColumnMinimumWidth(0, labels);
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(velden);
