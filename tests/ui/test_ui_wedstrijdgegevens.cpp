@@ -182,6 +182,8 @@ class WedstrijdGegevensTest : public QObject {
         QFETCH(bool, dialoogOk);
         Opstelling o;
         PaginaWedstrijdGegevens& pg = DePagina(o);
+        // Left from an earlier competition that was switched off again.
+        o.p.Wedstrijd->CompetitieKeuze = 2;
         KiesCompetitie(3, dialoogOk);
         if (dialoogOk) {
             o.gebruiker.VolgendAntwoord(Antwoord::Nee);
