@@ -23,24 +23,19 @@ ProgrammaMappen ProgrammaMappen::Bepaal(const QString& programmaMap, bool beschr
                                         const QString& installatieSysfiles) {
     ProgrammaMappen m;
     m.ProgrammaMap = MetScheiding(programmaMap);
-    m.InGebruikersMap = !beschrijfbaar;
-    const QString basis = beschrijfbaar ? m.ProgrammaMap : MetScheiding(gebruikersMap);
+    const QString eigen = m.ProgrammaMap + QStringLiteral("sysfiles/");
+    // A program without a sysfiles folder of its own is an installed one,
+    // even when its folder happens to be writable (root): its files then
+    // stay out of the system's program folder.
+    const bool geinstalleerd = !QFileInfo(eigen).isDir() && !installatieSysfiles.isEmpty();
+    m.InGebruikersMap = geinstalleerd || !beschrijfbaar;
+    const QString basis = m.InGebruikersMap ? MetScheiding(gebruikersMap) : m.ProgrammaMap;
     m.Export = basis + QStringLiteral("export/");
     m.Etiket = basis + QStringLiteral("etiket/");
     m.Bestanden = basis + QStringLiteral("bestanden/");
     m.Diploma = basis + QStringLiteral("diploma/");
-    if (beschrijfbaar) {
-        m.Sysfiles = m.ProgrammaMap + QStringLiteral("sysfiles/");
-        m.Instellingen = m.Sysfiles + QStringLiteral("settings.dat");
-    } else {
-        // A program folder that holds its own sysfiles/ is still read from
-        // there; otherwise the installation's data folder.
-        const QString eigen = m.ProgrammaMap + QStringLiteral("sysfiles/");
-        m.Sysfiles = QFileInfo(eigen).isDir() || installatieSysfiles.isEmpty()
-                         ? eigen
-                         : MetScheiding(installatieSysfiles);
-        m.Instellingen = basis + QStringLiteral("settings.dat");
-    }
+    m.Sysfiles = geinstalleerd ? MetScheiding(installatieSysfiles) : eigen;
+    m.Instellingen = (m.InGebruikersMap ? basis : m.Sysfiles) + QStringLiteral("settings.dat");
     m.Help = m.Sysfiles + QStringLiteral("help/");
     return m;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The fixed folders of the program. They hang below the folder of the
-// running program; when that folder cannot be written (an installed
-// program), the writable folders and the settings file move to the user's
-// data folder and the reference files are read from the installation's
-// data folder.
+// running program; when that folder cannot be written, or the program is
+// an installed one (no sysfiles folder of its own), the writable folders
+// and the settings file move to the user's data folder, and an installed
+// program reads its reference files from the installation's data folder.
 
 #include <string>
 

@@ -52,6 +52,9 @@ TForm1::TForm1(Programma& programma, ProgrammaMappen mappen, BestandsKiezer& kie
     : QWidget(ouder), p_(programma), mappen_(std::move(mappen)), kiezer_(kiezer) {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("ZUL"));
+    // Pop-up hints wait six seconds; set before the controls are made, so
+    // that they need no second polish.
+    ZetHintVertraging(6000);
     mappen_.MaakMappen();
     // The dialogs are made once and keep their state between showings.
     Form2 = new TForm2(p_, this);
@@ -253,7 +256,6 @@ void TForm1::FormCreate() {
     // The countdown takes the interval the user chose right from the start.
     StartAutosave();
     qApp->installEventFilter(this);
-    ZetHintVertraging(6000);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -84,6 +84,16 @@ int main(int argc, char* argv[]) {
     v.A_InvoerenWedstrijdCategorieen->trigger();
     Bewaar(&v, voorvoegsel + QStringLiteral("competitie-categorieen"));
 
+    // The tab order of the meet data page, for checking by eye.
+    v.A_InvoerenWedstrijdgegevens->trigger();
+    QStringList volgorde;
+    QWidget* w = v.TS_WedstrijdGegevens->E_NaamWedstrijd;
+    for (int i = 0; i < 40 && w != nullptr; ++i, w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&v) && !w->objectName().isEmpty()) {
+            volgorde << w->objectName();
+        }
+    }
+    qInfo("tab: %s", qPrintable(volgorde.join(QStringLiteral(" > "))));
     for (const auto& b : gebruiker.Getoond()) {
         qInfo("%s: %s", SoortNaam(b.soort), b.tekst.c_str());
     }

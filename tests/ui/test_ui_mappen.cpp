@@ -13,9 +13,9 @@ class MappenTest : public QObject {
     Q_OBJECT
   private slots:
     void beschrijfbareProgrammaMap() {
+        // A build or a copied program folder: no installation data folder.
         const auto m = ProgrammaMappen::Bepaal(QStringLiteral("/opt/zul"), true,
-                                               QStringLiteral("/home/a/.local/share/zul"),
-                                               QStringLiteral("/usr/share/zul/sysfiles"));
+                                               QStringLiteral("/home/a/.local/share/zul"), {});
         QCOMPARE(m.ProgrammaMap, QStringLiteral("/opt/zul/"));
         QCOMPARE(m.Export, QStringLiteral("/opt/zul/export/"));
         QCOMPARE(m.Sysfiles, QStringLiteral("/opt/zul/sysfiles/"));
@@ -37,6 +37,29 @@ class MappenTest : public QObject {
         QCOMPARE(m.Sysfiles, QStringLiteral("/usr/share/zul/sysfiles/"));
         QCOMPARE(m.Help, QStringLiteral("/usr/share/zul/sysfiles/help/"));
         QVERIFY(m.InGebruikersMap);
+    }
+
+    void geinstalleerdEnTochBeschrijfbaar() {
+        // Root may write /usr/bin; the program's files still do not go there.
+        const auto m = ProgrammaMappen::Bepaal(QStringLiteral("/usr/bin"), true,
+                                               QStringLiteral("/root/.local/share/zul"),
+                                               QStringLiteral("/usr/share/zul/sysfiles"));
+        QCOMPARE(m.Bestanden, QStringLiteral("/root/.local/share/zul/bestanden/"));
+        QCOMPARE(m.Instellingen, QStringLiteral("/root/.local/share/zul/settings.dat"));
+        QCOMPARE(m.Sysfiles, QStringLiteral("/usr/share/zul/sysfiles/"));
+    }
+
+    void alleenLezenMetEigenSysfiles() {
+        // A read-only program folder that carries its own reference files
+        // (a copy on a stick) still reads them from there.
+        QTemporaryDir programma;
+        QVERIFY(QDir().mkpath(programma.path() + QStringLiteral("/sysfiles")));
+        const auto m = ProgrammaMappen::Bepaal(programma.path(), false,
+                                               QStringLiteral("/home/a/.local/share/zul"),
+                                               QStringLiteral("/usr/share/zul/sysfiles"));
+        QCOMPARE(m.Sysfiles, programma.path() + QStringLiteral("/sysfiles/"));
+        QCOMPARE(m.Instellingen, QStringLiteral("/home/a/.local/share/zul/settings.dat"));
+        QCOMPARE(m.Bestanden, QStringLiteral("/home/a/.local/share/zul/bestanden/"));
     }
 
     void mappenWordenAangemaakt() {
