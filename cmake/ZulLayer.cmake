@@ -3,10 +3,11 @@ function(zul_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow
     -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
     -Wconversion -Wsign-conversion -Wno-sign-conversion -Werror)
-  # GCC 12 reports -Wrestrict inside libstdc++'s string concatenation at -O3,
+  # GCC 12 reports -Wrestrict inside libstdc++'s string concatenation at -O3
+  # and -Wmaybe-uninitialized inside std::optional at -O2,
   # a known false positive.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-restrict)
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-maybe-uninitialized)
   endif()
 endfunction()
 
