@@ -100,6 +100,8 @@ void TForm1::LeesBestand(const QString& pad) {
                        : QStringLiteral("ZUL - ") + QString::fromStdString(p_.BestandsNaam));
     p_.Gewijzigd = 0;
     p_.PaginaWijziging = 0;
+    // A competition file offers its teams step at once.
+    CreateStartSubMenu(QString());
 }
 
 void TForm1::OpenBestand(const QString& pad) {

@@ -91,11 +91,11 @@ void TFormInstellingen::MaakLayout() {
     knoppen->addWidget(Button1);
     knoppen->addWidget(Button2);
 
-    auto* label1 = new QLabel(QStringLiteral("Let op: bovenstaande instellingen gelden voor alle "
-                                             "bestanden en alleen op deze PC"),
-                              this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    label1->setWordWrap(true);
+    Label1 = new QLabel(QStringLiteral("Let op: bovenstaande instellingen gelden voor alle "
+                                       "bestanden en alleen op deze PC"),
+                        this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(interval);
@@ -107,7 +107,7 @@ void TFormInstellingen::MaakLayout() {
     layout->addLayout(print);
     layout->addSpacing(8);
     layout->addLayout(knoppen);
-    layout->addWidget(label1);
+    layout->addWidget(Label1);
 }
 
 void TFormInstellingen::showEvent(QShowEvent* event) {

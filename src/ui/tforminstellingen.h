@@ -5,6 +5,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QSpinBox;
 
@@ -26,6 +27,7 @@ class TFormInstellingen : public QDialog {
     QSpinBox* SpinEdit3;
     QPushButton* Button1;
     QPushButton* Button2;
+    QLabel* Label1;
 
     void FormActivate();
     void Button1Click();

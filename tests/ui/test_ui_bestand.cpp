@@ -92,8 +92,11 @@ class BestandTest : public QObject {
         Opstelling o;
         const QString pad = o.Bestand(QStringLiteral("ander.zul"));
         o.p.Wedstrijd->Naam = "Ander";
+        o.p.Wedstrijd->WedstrijdType = 1;
+        o.p.Wedstrijd->CompetitieKeuze = 7;
         QVERIFY(SchrijfWedstrijd(o.p, pad.toStdString()));
         o.p.BestandsNaam.clear();
+        o.p.Wedstrijd->WedstrijdType = 2;
         GeefNaam(o, QStringLiteral("Niet opgeslagen"));
         o.kiezer.VolgendBestand(pad);
         o.gebruiker.VolgendAntwoord(Antwoord::Annuleer);
@@ -104,6 +107,8 @@ class BestandTest : public QObject {
         o.gebruiker.VolgendAntwoord(Antwoord::Nee);
         o.KlikHoofdMenu(QStringLiteral("Openen"));
         QCOMPARE(o.p.Wedstrijd->Naam.str(), std::string("Ander"));
+        // The competition read from the file shows its teams step.
+        QCOMPARE(o.StapItems().size(), 7);
     }
 
     void nieuwZonderOpslaanHoudtDeWedstrijd_data() {
