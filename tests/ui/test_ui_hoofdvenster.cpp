@@ -1,9 +1,11 @@
 // The frame of the main window: the step menu with its refusals, the page
 // actions, pending page edits, the countdown, hints, keys and help.
 #include <QAction>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -313,6 +315,12 @@ class HoofdvensterTest : public QObject {
         QCOMPARE(v.M_Help->toPlainText(),
                  QStringLiteral("Voer de datum van de eerste wedstrijddag in als: dd-mm-jjjj, bv "
                                 "16-06-2002"));
+        // The mouse over a control shows that control's hint.
+        QEnterEvent binnen(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QApplication::sendEvent(v.TS_WedstrijdGegevens->RB_Wedstrijd_Wind_Ja, &binnen);
+        QCOMPARE(v.M_Help->toPlainText(),
+                 QStringLiteral("Geef aan of er windmeting aanwezig is. Dit kan per onderdeel nog "
+                                "gewijzigd worden."));
         v.DisplayHint(QStringLiteral("kort|de lange uitleg"));
         QCOMPARE(v.M_Help->toPlainText(), QStringLiteral("de lange uitleg"));
         // Enter moves on to the next control and types nothing.
