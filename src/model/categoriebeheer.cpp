@@ -163,17 +163,17 @@ void Splits(Programma& p, int index) {
 void VoegSamen(Programma& p, std::string_view basisNaam) {
     TWedstrijd& w = *p.Wedstrijd;
     TCategorie* tweede = w.Categorie(w.IndexCategorie(std::string(basisNaam) + kTweede));
-    if (tweede == nullptr) {
+    const int een = w.IndexCategorie(std::string(basisNaam) + kEerste);
+    // Only a complete pair is merged: with one half missing nothing changes,
+    // so a lone second-year half keeps its name and its events.
+    if (tweede == nullptr || een < 0) {
         return;
     }
     tweede->Gesplitst = 0;
     tweede->ZelfAangemaakt = 0;
     tweede->Naam = tweede->GelijkAanCategorie.str();
     tweede->GelijkAanCategorie = "";
-    const int een = w.IndexCategorie(std::string(basisNaam) + kEerste);
-    if (een >= 0) {
-        w.Categorieen.erase(w.Categorieen.begin() + een);
-    }
+    w.Categorieen.erase(w.Categorieen.begin() + een);
     p.MarkeerGewijzigd();
 }
 

@@ -174,6 +174,17 @@ TEST_F(CategorieTest, VoegSamenHerstelt) {
     EXPECT_EQ(w().AantalCategorieen(), 3);
 }
 
+TEST_F(CategorieTest, VoegSamenZonderEersteJaarsHelftVerandertNiets) {
+    MaakLijst({"Jongens Junioren D(2e jrs)"});
+    w().Categorieen[0]->Gesplitst = 1;
+    w().Categorieen[0]->GelijkAanCategorie = "Jongens Junioren D";
+    p.Gewijzigd = 0;
+    VoegSamen(p, "Jongens Junioren D");
+    EXPECT_EQ(w().Categorieen[0]->Naam, "Jongens Junioren D(2e jrs)");
+    EXPECT_EQ(w().Categorieen[0]->Gesplitst, 1);
+    EXPECT_EQ(p.Gewijzigd, 0);
+}
+
 TEST_F(CategorieTest, GesplitsteCategorieenToontElkeBasisnaamEenmaal) {
     EXPECT_EQ(GesplitsteCategorieen(p), (Lijst{"Er zijn geen categorieën gesplitst"}));
     MaakLijst({"A(1e jrs)", "A(2e jrs)", "B", "C(1e jrs)", "C(2e jrs)"});
