@@ -52,6 +52,8 @@ TEST(SorteerUitslagen, OrdenOpPrestatie) {
         // A jump: higher is better.
         {Sortering::OpUitslagAlleen, 1, {1, 3, 5, 7, 2, 4, 6}},
         {Sortering::OpUitslagSlechtsteEerst, 1, {3, 5, 7, 1, 2, 4, 6}},
+        // A distance run: higher is better, ties still by place.
+        {Sortering::OpUitslag, 8, {1, 5, 3, 7, 2, 4, 6}},
     };
     for (const auto& g : gevallen) {
         UitslagenLijst lijst = SprintRijen();
