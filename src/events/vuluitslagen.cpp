@@ -185,7 +185,9 @@ void VulPersoonRijen(Programma& p, const TOnderdeel& onderdeel, const Startnumme
         rij.PloegVolgorde = gevonden->ploeg->Lootvolgorde;
         if (meerkamp != nullptr) {
             if (const TPrestatie* hoofd = meerkamp->Prestatie(static_cast<int>(i))) {
-                rij.BestePrestatie = std::to_string(hoofd->Punten);
+                // -1 is "no points yet": as a seed text it could not be
+                // compared and would stop the seeded heats, so it is no seed.
+                rij.BestePrestatie = hoofd->Punten >= 0 ? std::to_string(hoofd->Punten) : "";
             }
         }
         p.Uitslagen.push_back(std::move(rij));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/sorteringen.h"
 #include "support/scripted_gebruiker.h"
 
 namespace zul {
@@ -284,6 +285,16 @@ TEST_F(MeerkampTest, PointsOfTheMainEventSeedThePart) {
     p.HuidigSubOnderdeel = 1;
     VulHuidigeUitslagen(p, true, true);
     EXPECT_EQ(Seeds(), (std::vector<std::string>{"2450", "2980"}));
+}
+
+TEST_F(MeerkampTest, NoPointsYetIsNoSeed) {
+    // A participant without points (-1) must not get the unreadable seed
+    // "-1"; 0 points is a real seed.
+    hoofd->Prestaties[0]->Punten = -1;
+    hoofd->Prestaties[1]->Punten = 0;
+    VulUitslagenLijst(p, *laatste, true, true);
+    EXPECT_EQ(Seeds(), (std::vector<std::string>{"", "0"}));
+    EXPECT_FALSE(EersteOnleesbarePrestatie(p.Uitslagen, true).has_value());
 }
 
 TEST_F(MeerkampTest, PositionNotStartNumberLinksPartAndMainEntry) {
