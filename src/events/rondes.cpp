@@ -42,6 +42,11 @@ TOnderdeel& VoegRondeToe(TOnderdeel& hoofd, std::uint8_t soort) {
 }
 
 void MaakRondes(TOnderdeel& hoofd) {
+    // The Onderdelen of a combined event are its parts, with the
+    // participants' results: they are never replaced by rounds.
+    if (hoofd.IsMeerkamp == 1) {
+        return;
+    }
     hoofd.Onderdelen.clear();
     for (const std::uint8_t soort : RondesVanTypeSeries(hoofd.TypeSeries)) {
         VoegRondeToe(hoofd, soort);
@@ -49,6 +54,10 @@ void MaakRondes(TOnderdeel& hoofd) {
 }
 
 void ZetFinaleAan(TOnderdeel& hoofd) {
+    // A combined event has no later rounds (see MaakRondes).
+    if (hoofd.IsMeerkamp == 1) {
+        return;
+    }
     hoofd.Finale = 1;
     hoofd.TypeSeries = 1;
     hoofd.Onderdelen.clear();

@@ -18,8 +18,10 @@ std::vector<std::uint8_t> RondesVanTypeSeries(std::uint8_t typeSeries);
 // Appends a round of the given kind, named after the main event.
 TOnderdeel& VoegRondeToe(TOnderdeel& hoofd, std::uint8_t soort);
 // Discards the rounds with their entries and makes those of TypeSeries.
+// A combined event is left as it is: its parts are not rounds.
 void MaakRondes(TOnderdeel& hoofd);
-// Switches later rounds on: Finale 1, TypeSeries 1 and one finale.
+// Switches later rounds on: Finale 1, TypeSeries 1 and one finale. A
+// combined event is left as it is.
 void ZetFinaleAan(TOnderdeel& hoofd);
 
 } // namespace zul

@@ -112,5 +112,24 @@ TEST(Rondes, ZetFinaleAanMaaktEenFinale) {
     EXPECT_TRUE(hoofd.Onderdelen[0]->Prestaties.empty());
 }
 
+TEST(Rondes, EenMeerkampHoudtZijnOnderdelen) {
+    // The parts of a combined event hold the participants' results; neither
+    // switching finals on nor a series type may replace them by rounds.
+    TOnderdeel meerkamp("Vijfkamp");
+    meerkamp.TypeOnderdeel = Type::Meerkamp;
+    meerkamp.IsMeerkamp = 1;
+    meerkamp.Onderdelen.push_back(std::make_unique<TOnderdeel>("100m"));
+    meerkamp.Onderdelen.push_back(std::make_unique<TOnderdeel>("Verspringen"));
+    meerkamp.SchrijfIn(7, 0);
+
+    ZetFinaleAan(meerkamp);
+    meerkamp.TypeSeries = 3;
+    MaakRondes(meerkamp);
+
+    EXPECT_EQ(meerkamp.Finale, 0);
+    EXPECT_EQ(RondeNamen(meerkamp), (Namen{"100m", "Verspringen"}));
+    EXPECT_EQ(meerkamp.Onderdelen[1]->ZoekPrestatie(7), 0);
+}
+
 } // namespace
 } // namespace zul
