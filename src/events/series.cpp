@@ -67,14 +67,59 @@ Banen BanenVanSerie(const TOnderdeel& onderdeel, int perSerie, int n) {
     return b;
 }
 
-// Each row draws a lane from the pool; a drawn lane leaves it.
-void TrekBanen(Rijen& rijen, std::size_t van, std::size_t tot, std::vector<int> pool,
+// The lanes still in a pool, in their order: a drawn lane leaves the pool
+// and the lanes behind it move up one place. A Fenwick tree of the lanes
+// still present finds the k-th in log time, so a large field event does
+// not shift its pool on every draw.
+class Pool {
+  public:
+    explicit Pool(std::vector<int> banen) : banen_(std::move(banen)), boom_(banen_.size() + 1) {
+        for (std::size_t i = 1; i < boom_.size(); ++i) {
+            boom_[i] += 1;
+            const std::size_t ouder = i + (i & (~i + 1));
+            if (ouder < boom_.size()) {
+                boom_[ouder] += boom_[i];
+            }
+        }
+        over_ = banen_.size();
+    }
+
+    std::size_t Over() const { return over_; }
+
+    // Takes the k-th lane (0-based) of those still present.
+    int Neem(std::size_t k) {
+        std::size_t positie = 0;
+        std::size_t stap = 1;
+        while (stap * 2 < boom_.size()) {
+            stap *= 2;
+        }
+        for (; stap > 0; stap /= 2) {
+            const std::size_t volgende = positie + stap;
+            if (volgende < boom_.size() && boom_[volgende] <= k) {
+                positie = volgende;
+                k -= boom_[volgende];
+            }
+        }
+        for (std::size_t i = positie + 1; i < boom_.size(); i += i & (~i + 1)) {
+            --boom_[i];
+        }
+        --over_;
+        return banen_[positie];
+    }
+
+  private:
+    std::vector<int> banen_;
+    std::vector<std::size_t> boom_;
+    std::size_t over_ = 0;
+};
+
+// Each row in turn draws a lane from the pool; a drawn lane leaves it.
+void TrekBanen(Rijen& rijen, std::size_t van, std::size_t tot, std::vector<int> banen,
                const Willekeurig& willekeurig) {
-    for (std::size_t i = van; i < tot && !pool.empty(); ++i) {
-        const auto k = static_cast<std::size_t>(Trek(willekeurig, static_cast<int>(pool.size())));
-        rijen[i].Baan = pool[k];
-        pool[k] = pool.back();
-        pool.pop_back();
+    Pool pool(std::move(banen));
+    for (std::size_t i = van; i < tot && pool.Over() > 0; ++i) {
+        const int k = Trek(willekeurig, static_cast<int>(pool.Over()));
+        rijen[i].Baan = pool.Neem(static_cast<std::size_t>(k));
     }
 }
 
@@ -189,7 +234,8 @@ void OngeplaatsteIndeling(Rijen& rijen, int perSerie, int series, const TOnderde
             continue;
         }
         const Banen b = BanenVanSerie(o, perSerie, n);
-        const int s = Trek(willekeurig, n);
+        // The rotation moves along with the lanes taken out of use.
+        const int s = Trek(willekeurig, n) + BaanVerschuiving(o);
         for (std::size_t j = 0; j < heat.size(); ++j) {
             rijen[heat[j]].Baan = b.eerste + (s + static_cast<int>(j)) % n;
         }

@@ -247,6 +247,43 @@ TEST_F(SerieTest, GeplaatsteBanenKomenUitBuitenEnMiddenPool) {
     }
 }
 
+// A fixed draw shows the pool order: a drawn lane leaves the pool and the
+// lanes behind it move up, so draw k takes the k-th lane still in it.
+TEST_F(SerieTest, LotingNeemtDeKdeBaanVanWatInDePoolOverIs) {
+    // Seeded final, drawing 0 each time: the four best take the outer pool
+    // in its order 8, 1, 7, 2, the others the middle lanes 3 to 6.
+    p.HuidigSubOnderdeel = 0;
+    SprintRijen(8);
+    ASSERT_TRUE(MaakSerieIndeling(p, o, true, true, AltijdNul));
+    const int finale[] = {8, 1, 7, 2, 3, 4, 5, 6};
+    for (int nr = 1; nr <= 8; ++nr) {
+        EXPECT_EQ(RijVan(nr).Baan, finale[nr - 1]) << "seed " << nr;
+    }
+
+    // Unseeded field event, drawing 1 each time from the order 1..4.
+    o.TypeOnderdeel = Type::Werpen;
+    p.Uitslagen.clear();
+    for (int nr = 1; nr <= 4; ++nr) {
+        p.Uitslagen.emplace_back(nr);
+    }
+    ASSERT_TRUE(MaakSerieIndeling(p, o, false, false, [](int) { return 1; }));
+    const int volgorde[] = {2, 3, 4, 1};
+    for (int nr = 1; nr <= 4; ++nr) {
+        EXPECT_EQ(RijVan(nr).Baan, volgorde[nr - 1]) << "row " << nr;
+    }
+}
+
+TEST_F(SerieTest, ZonderPrestatiesDraaitDeRotatieMetDeVrijeBanenMee) {
+    // Three sprinters, lane 2 out of use: lanes 5..7, and the rotation s
+    // (drawn 0) moves up by the two lanes taken out as well.
+    o.Baan2Gebruiken = 0;
+    for (int nr = 1; nr <= 3; ++nr) {
+        p.Uitslagen.emplace_back(nr);
+    }
+    ASSERT_TRUE(MaakSerieIndeling(p, o, false, false, AltijdNul));
+    EXPECT_EQ(std::tuple(RijVan(1).Baan, RijVan(2).Baan, RijVan(3).Baan), std::tuple(7, 5, 6));
+}
+
 TEST_F(SerieTest, MeerkampOnderdeelLootBanenOokInLatereRonde) {
     // Combined-event parts never seed lanes: all lanes form one pool, so the
     // best seeds do not always end up in the outer lanes.
