@@ -47,7 +47,8 @@ int VergelijkPrestaties(std::string_view a, std::string_view b, int typeOnderdee
 // As VergelijkPrestaties, with the place as tie-break on equal results
 // (the lower place is the better; a place of 0 or less is no place and
 // comes after every real place). Distance runs (type 8) have no tie-break;
-// combined events (type 9) order their points like VergelijkPrestaties.
+// combined events (type 9) order their points highest first, with the same
+// tie-break by place.
 int VergelijkPrestatiesMetPlaats(std::string_view a, std::string_view b, int plaatsA,
                                  int typeOnderdeel, int plaatsB);
 
