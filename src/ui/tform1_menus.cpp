@@ -133,7 +133,9 @@ bool TForm1::SlaGegevensOp() {
 }
 
 void TForm1::LV_HoofdMenuClick() {
-    if (!SlaGegevensOp() || LV_HoofdMenu->selectedItems().isEmpty()) {
+    // Without a selected item nothing happens, not even the question about
+    // pending edits (a ctrl-click can clear the selection it clicks).
+    if (LV_HoofdMenu->selectedItems().isEmpty() || !SlaGegevensOp()) {
         return;
     }
     switch (LV_HoofdMenu->row(LV_HoofdMenu->selectedItems().first())) {
@@ -202,7 +204,7 @@ bool TForm1::MagDeelnemersInvoeren() {
 }
 
 void TForm1::LV_ContextMenuClick() {
-    if (!SlaGegevensOp() || LV_ContextMenu->selectedItems().isEmpty()) {
+    if (LV_ContextMenu->selectedItems().isEmpty() || !SlaGegevensOp()) {
         return;
     }
     VoerStapUit(LV_ContextMenu->selectedItems().first());

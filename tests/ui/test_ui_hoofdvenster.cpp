@@ -253,6 +253,18 @@ class HoofdvensterTest : public QObject {
         // No item selected: nothing happens, not even the question.
         QVERIFY(o.Getoond().empty());
         QCOMPARE(o.p.PaginaWijziging, std::uint8_t{3});
+        // A ctrl-click on the selected item clears the selection and is still
+        // a click on an item; it must not ask either, in neither menu.
+        for (QListWidget* menu : {o.venster->LV_ContextMenu, o.venster->LV_HoofdMenu}) {
+            QListWidgetItem* item = menu->item(1);
+            menu->setCurrentItem(item);
+            QTest::mouseClick(menu->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              menu->visualItemRect(item).center());
+            VerwerkGebeurtenissen();
+            QVERIFY(menu->selectedItems().isEmpty());
+            QVERIFY2(o.Getoond().empty(), qPrintable(menu->objectName()));
+        }
+        QCOMPARE(o.p.PaginaWijziging, std::uint8_t{3});
         o.p.PaginaWijziging = 0;
     }
 
