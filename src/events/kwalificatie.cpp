@@ -1,15 +1,18 @@
 #include "events/kwalificatie.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "basis/tekst.h"
 #include "events/plaatsbepaling.h"
 #include "events/series.h"
+#include "events/vuluitslagen.h"
 #include "model/sorteringen.h"
 #include "notation/prestatie.h"
 
@@ -45,11 +48,21 @@ std::vector<std::int32_t> LopersVanPloeg(const THUitslagen& rij) {
 // Adds a qualifier's entry (a relay team: one per runner) to the round.
 class Doorzetter {
   public:
-    Doorzetter(const TOnderdeel& onderdeel, TOnderdeel& volgende)
+    Doorzetter(const Programma& p, const TOnderdeel& onderdeel, TOnderdeel& volgende)
         : estafette_(onderdeel.IsEstafette()), volgende_(volgende) {
-        if (estafette_) {
-            for (const auto& prestatie : onderdeel.Prestaties) {
-                bron_.try_emplace(prestatie->Startnummer, prestatie.get());
+        if (!estafette_) {
+            return;
+        }
+        // The runners of each relay team by the team key the list rows
+        // carry (club team index, relay number), in entry order.
+        const StartnummerIndex index =
+            p.Wedstrijd ? BouwStartnummerIndex(*p.Wedstrijd) : StartnummerIndex{};
+        for (const auto& prestatie : onderdeel.Prestaties) {
+            bron_.try_emplace(prestatie->Startnummer, prestatie.get());
+            const auto gevonden = index.find(prestatie->Startnummer);
+            if (gevonden != index.end()) {
+                ploegen_[{gevonden->second.Ploeg, prestatie->PloegNummer}].push_back(
+                    prestatie.get());
             }
         }
     }
@@ -61,7 +74,7 @@ class Doorzetter {
         }
         // A relay row stands for its whole team: every runner goes through,
         // keeping the relay team and the leg of this round.
-        for (const std::int32_t loper : LopersVanPloeg(rij)) {
+        for (const std::int32_t loper : LopersVan(rij)) {
             TPrestatie& p = Nieuw(loper, rij);
             p.PloegNummer = rij.Licentienummer;
             const auto gevonden = bron_.find(loper);
@@ -73,6 +86,23 @@ class Doorzetter {
     }
 
   private:
+    // The team's runners from this event's entries. The row's list of
+    // numbers is cut to 30 characters and may end in a partial number, so
+    // it is only read for a row of a merged event, whose team is not here.
+    std::vector<std::int32_t> LopersVan(const THUitslagen& rij) const {
+        const auto ploeg = ploegen_.find({rij.PloegNummer, rij.Licentienummer});
+        if (ploeg != ploegen_.end()) {
+            std::vector<std::int32_t> lopers;
+            for (const TPrestatie* prestatie : ploeg->second) {
+                lopers.push_back(prestatie->Startnummer);
+            }
+            if (std::find(lopers.begin(), lopers.end(), rij.Startnummer) != lopers.end()) {
+                return lopers;
+            }
+        }
+        return LopersVanPloeg(rij);
+    }
+
     TPrestatie& Nieuw(std::int32_t startnummer, const THUitslagen& rij) {
         auto p = std::make_unique<TPrestatie>(startnummer);
         p->BestePrestatie = rij.Prestatie.str();
@@ -83,11 +113,12 @@ class Doorzetter {
     bool estafette_;
     TOnderdeel& volgende_;
     std::unordered_map<std::int32_t, const TPrestatie*> bron_;
+    std::map<std::pair<std::int32_t, std::int32_t>, std::vector<const TPrestatie*>> ploegen_;
 };
 
 void KwalificeerNaar(Programma& p, const TOnderdeel& onderdeel, int aantal, TOnderdeel& volgende) {
     UitslagenLijst& lijst = p.Uitslagen;
-    Doorzetter doorzetter(onderdeel, volgende);
+    Doorzetter doorzetter(p, onderdeel, volgende);
     int i = 0;
     const int perSerie = onderdeel.OvergangsRegels;
     // The first n of every heat go through whatever the number to take.
@@ -264,7 +295,7 @@ bool ZetGekwalificeerdenDoor(Programma& p) {
         return false;
     }
     volgende->Prestaties.clear();
-    Doorzetter doorzetter(*onderdeel, *volgende);
+    Doorzetter doorzetter(p, *onderdeel, *volgende);
     for (const auto& rij : p.Uitslagen) {
         if (rij.Kwalificatie != Kwalificatiemerk::Geen) {
             doorzetter.ZetDoor(rij);

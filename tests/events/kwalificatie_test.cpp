@@ -275,6 +275,43 @@ TEST_F(KwalificatieTest, EstafettePloegGaatMetAlleLopersDoor) {
     }
 }
 
+TEST_F(KwalificatieTest, EstafettePloegVanAchtLopersOokAlsDeNummerlijstIsAfgekapt) {
+    // Eight runners 101..108: their numbers with commas take 31 characters,
+    // so the row's list is cut to "101,...,107,10". The runners are found
+    // by the team key instead, and nobody numbered 10 is entered.
+    Maak("4x100m", Type::Estafette, 1);
+    p.Wedstrijd->AantalRondLanen = 1;
+    auto club = std::make_unique<TPloeg>("AV Snel", 0);
+    THUitslagen rij(101);
+    rij.Serie = 1;
+    rij.PloegNummer = 0;    // the club team
+    rij.Licentienummer = 0; // the relay team
+    rij.Prestatie = "43.90";
+    std::vector<std::int32_t> lopers;
+    for (std::int32_t nr = 101; nr <= 108; ++nr) {
+        club->Deelnemers.push_back(std::make_unique<TDeelnemer>(nr));
+        hoofd->Prestaties.push_back(std::make_unique<TPrestatie>(nr));
+        hoofd->Prestaties.back()->PloegNummer = 0;
+        rij.Achternaam = nr == 101 ? std::to_string(nr) : rij.Achternaam + "," + std::to_string(nr);
+        lopers.push_back(nr);
+    }
+    ASSERT_EQ(rij.Achternaam, "101,102,103,104,105,106,107,10");
+    p.Wedstrijd->Categorieen[0]->Ploegen.push_back(std::move(club));
+    p.Uitslagen.push_back(rij);
+    Rangschik();
+    ASSERT_TRUE(KwalificatieVolgendeRonde(p, *hoofd));
+    std::vector<std::int32_t> finale;
+    for (const auto& e : Ronde(0).Prestaties) {
+        finale.push_back(e->Startnummer);
+        EXPECT_EQ(e->PloegNummer, 0);
+    }
+    EXPECT_EQ(finale, lopers);
+
+    // Marks changed by hand go through the same way.
+    ASSERT_TRUE(ZetGekwalificeerdenDoor(p));
+    EXPECT_EQ(Ingeschreven(Ronde(0)), Nummers(lopers.begin(), lopers.end()));
+}
+
 TEST_F(KwalificatieTest, ZetGekwalificeerdenDoorVanafDeMerken) {
     Maak("100m", Type::Sprint, 1);
     Sprintseries(1, 5);
