@@ -222,7 +222,13 @@ void TForm1::MaakActies() {
     maak(A_Kwalificatie, "A_Kwalificatie", QKeySequence(Qt::Key_F7), false, nullptr);
     maak(A_Opslaan, "A_Opslaan", QKeySequence(Qt::Key_F10), false, nullptr);
     maak(A_OpslaanSerie, "A_OpslaanSerie", QKeySequence(Qt::Key_F10), false, nullptr);
-    maak(Openen, "Openen", QKeySequence(Qt::CTRL | Qt::Key_O), true, &TForm1::OpenenExecute);
+    // Ctrl+O and Ctrl+S keep the focus where it is: the field being typed in
+    // is taken in first, so that saving on the way loses nothing.
+    maak(Openen, "Openen", QKeySequence(Qt::CTRL | Qt::Key_O), true, nullptr);
+    connect(Openen, &QAction::triggered, this, [this] {
+        RondInvoerAf();
+        OpenenExecute();
+    });
     maak(Opslaan, "Opslaan", QKeySequence(Qt::CTRL | Qt::Key_S), true, nullptr);
     connect(Opslaan, &QAction::triggered, this, [this] {
         RondInvoerAf();

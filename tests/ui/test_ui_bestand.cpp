@@ -111,6 +111,32 @@ class BestandTest : public QObject {
         QCOMPARE(o.StapItems().size(), 7);
     }
 
+    void ctrlONeemtHetVeldMee() {
+        Opstelling o;
+        const QString ander = o.Bestand(QStringLiteral("ander.zul"));
+        o.p.Wedstrijd->Naam = "Ander";
+        QVERIFY(SchrijfWedstrijd(o.p, ander.toStdString()));
+        const QString eigen = o.Bestand(QStringLiteral("eigen.zul"));
+        o.p.Wedstrijd->Naam = "";
+        o.p.BestandsNaam = eigen.toStdString();
+        // Typed, not yet left: the shortcut does not move the focus.
+        QLineEdit* naam = o.venster->TS_WedstrijdGegevens->E_NaamWedstrijd;
+        naam->setFocus();
+        QTest::keyClicks(naam, QStringLiteral("Clubdag"));
+        o.kiezer.VolgendBestand(ander);
+        o.gebruiker.VolgendAntwoord(Antwoord::Ja);
+        QTest::keyClick(naam, Qt::Key_O, Qt::ControlModifier);
+        VerwerkGebeurtenissen();
+        QCOMPARE(o.Getoond(), std::vector<std::string>{kNieuwVraag});
+        QCOMPARE(o.p.Wedstrijd->Naam.str(), std::string("Ander"));
+        // The meet saved on the way holds what was typed.
+        QtGebruiker stil;
+        stil.ZetOpnameModus(true);
+        Programma gelezen(stil);
+        QVERIFY(LeesWedstrijd(gelezen, eigen.toStdString()).Gelezen());
+        QCOMPARE(gelezen.Wedstrijd->Naam.str(), std::string("Clubdag"));
+    }
+
     void nieuwZonderOpslaanHoudtDeWedstrijd_data() {
         QTest::addColumn<int>("antwoord");
         QTest::addRow("annuleer") << static_cast<int>(Antwoord::Annuleer);
