@@ -1,6 +1,9 @@
 #include "events/punten.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "basis/gebruiker.h"
@@ -72,28 +75,61 @@ bool IsMastersCategorie(std::string_view categorieNaam) {
     return categorieNaam == "Mannen Masters" || categorieNaam == "Vrouwen Masters";
 }
 
-// TelMeerkampPuntenOp, with the parts already reported as out of step, so
-// that a run over all entries of a part reports each part once.
-void TelOp(Programma& p, TOnderdeel& meerkamp, std::int32_t startnummer,
-           std::vector<bool>& gemeld) {
-    const int i = meerkamp.ZoekPrestatie(startnummer);
+// Positions of start numbers in an entry list, built once so that a run
+// over all entries of a part stays linear. Like ZoekPrestatie, a number
+// entered twice gives its last position.
+class PrestatiePosities {
+  public:
+    explicit PrestatiePosities(const TOnderdeel& onderdeel) {
+        posities_.reserve(onderdeel.Prestaties.size());
+        for (std::size_t i = 0; i < onderdeel.Prestaties.size(); ++i) {
+            posities_[onderdeel.Prestaties[i]->Startnummer] = static_cast<int>(i);
+        }
+    }
+    int Zoek(std::int32_t startnummer) const {
+        const auto it = posities_.find(startnummer);
+        return it == posities_.end() ? -1 : it->second;
+    }
+
+  private:
+    std::unordered_map<std::int32_t, int> posities_;
+};
+
+// What one run of TelOp over many participants shares: the position index
+// of the main event, the index of each part (made only when that part
+// turns out to be out of step) and the parts already reported, so that a
+// run over all entries of a part reports each part once.
+struct OptelRun {
+    explicit OptelRun(const TOnderdeel& meerkamp)
+        : hoofd(meerkamp), delen(meerkamp.Onderdelen.size()),
+          gemeld(meerkamp.Onderdelen.size(), false) {}
+    PrestatiePosities hoofd;
+    std::vector<std::optional<PrestatiePosities>> delen;
+    std::vector<bool> gemeld;
+};
+
+// TelMeerkampPuntenOp within a run.
+void TelOp(Programma& p, TOnderdeel& meerkamp, std::int32_t startnummer, OptelRun& run) {
+    const int i = run.hoofd.Zoek(startnummer);
     if (i < 0) {
         return;
     }
     TPrestatie& hoofd = *meerkamp.Prestaties[static_cast<std::size_t>(i)];
     hoofd.Serie = 1;
     hoofd.Baan = i + 1;
-    gemeld.resize(meerkamp.Onderdelen.size(), false);
     std::int64_t som = 0;
     for (std::size_t j = 0; j < meerkamp.Onderdelen.size(); ++j) {
         const TOnderdeel& sub = *meerkamp.Onderdelen[j];
         const TPrestatie* entry = sub.Prestatie(i);
         if (entry == nullptr || entry->Startnummer != startnummer) {
-            if (!gemeld[j]) {
+            if (!run.gemeld[j]) {
                 p.gebruiker().meld(Soort::Fout, kFout5849);
-                gemeld[j] = true;
+                run.gemeld[j] = true;
             }
-            entry = sub.Prestatie(sub.ZoekPrestatie(startnummer));
+            if (!run.delen[j]) {
+                run.delen[j].emplace(sub);
+            }
+            entry = sub.Prestatie(run.delen[j]->Zoek(startnummer));
         }
         if (entry != nullptr && entry->Punten >= 0) {
             som += entry->Punten;
@@ -102,7 +138,26 @@ void TelOp(Programma& p, TOnderdeel& meerkamp, std::int32_t startnummer,
     hoofd.Punten = static_cast<std::int32_t>(std::min<std::int64_t>(som, INT32_MAX));
 }
 
-// A real result without a place blocks points by place (CompetitieKeuze 2).
+// The birth dates of the meet by start number; the first participant of a
+// number, as VindDeelnemer finds it.
+std::unordered_map<std::int32_t, std::string_view>
+GeboortedatumsPerStartnummer(const Programma& p) {
+    std::unordered_map<std::int32_t, std::string_view> datums;
+    if (!p.Wedstrijd) {
+        return datums;
+    }
+    for (const auto& c : p.Wedstrijd->Categorieen) {
+        for (const auto& ploeg : c->Ploegen) {
+            for (const auto& d : ploeg->Deelnemers) {
+                datums.emplace(d->Startnummer, d->Geboortedatum.str());
+            }
+        }
+    }
+    return datums;
+}
+
+// Any row without a place blocks points by place (CompetitieKeuze 2),
+// an empty result too; only the special words need no place.
 bool PlaatsbepalingOnvolledig(const TOnderdeel& sub) {
     for (const auto& entry : sub.Prestaties) {
         if (!IsSpecialePrestatie(entry->Prestatie.str()) && entry->Plaatsing <= 0) {
@@ -210,8 +265,8 @@ std::string KiesTabelSleutel(const TOnderdeel& sub, std::string_view puntenNaam)
 }
 
 void TelMeerkampPuntenOp(Programma& p, TOnderdeel& meerkamp, std::int32_t startnummer) {
-    std::vector<bool> gemeld;
-    TelOp(p, meerkamp, startnummer, gemeld);
+    OptelRun run(meerkamp);
+    TelOp(p, meerkamp, startnummer, run);
 }
 
 bool KiesTabel(Programma& p, const TCategorie& categorie, TOnderdeel& meerkamp, TOnderdeel& sub) {
@@ -225,21 +280,24 @@ bool KiesTabel(Programma& p, const TCategorie& categorie, TOnderdeel& meerkamp, 
     PuntenOmgeving omgeving;
     omgeving.WedstrijdDatum = p.Wedstrijd ? p.Wedstrijd->Datum.str() : std::string_view{};
     omgeving.sekse = SekseVanCategorie(categorie);
+    const bool scoort = !sleutel.empty() && !geblokkeerd;
+    const auto geboortedatums = scoort ? GeboortedatumsPerStartnummer(p)
+                                       : std::unordered_map<std::int32_t, std::string_view>{};
     for (auto& entry : sub.Prestaties) {
-        if (sleutel.empty() || geblokkeerd) {
+        if (!scoort) {
             entry->Punten = -1;
             continue;
         }
-        const TDeelnemer* d =
-            p.Wedstrijd ? p.Wedstrijd->VindDeelnemer(entry->Startnummer) : nullptr;
-        const std::string geboortedatum = d != nullptr ? d->Geboortedatum.str() : std::string{};
+        const auto d = geboortedatums.find(entry->Startnummer);
+        const std::string_view geboortedatum =
+            d != geboortedatums.end() ? d->second : std::string_view{};
         entry->Punten = BerekenMeerkampPunten(sub, sleutel, puntenNaam, geboortedatum,
                                               entry->Prestatie.str(), omgeving);
     }
     if (meerkamp.IsMeerkamp == 1 && sub.IsMeerkamp == 1) {
-        std::vector<bool> gemeld;
+        OptelRun run(meerkamp);
         for (const auto& entry : sub.Prestaties) {
-            TelOp(p, meerkamp, entry->Startnummer, gemeld);
+            TelOp(p, meerkamp, entry->Startnummer, run);
         }
     }
     return !geblokkeerd;

@@ -79,8 +79,9 @@ void TelMeerkampPuntenOp(Programma& p, TOnderdeel& meerkamp, std::int32_t startn
 // KiesTabelSleutel and recomputes the totals of those participants; the
 // 5849 message appears at most once per part that is out of step. In a
 // competition with points by place (`CompetitieKeuze` 2) whose part still
-// has a real result without a place, the entries get -1 and false is
-// returned, so the caller can show kPuntenNaarPlaatsOnvolledig.
+// has an entry without a place whose result is not a special word (an
+// empty result counts too), the entries get -1 and false is returned, so
+// the caller can show kPuntenNaarPlaatsOnvolledig.
 bool KiesTabel(Programma& p, const TCategorie& categorie, TOnderdeel& meerkamp, TOnderdeel& sub);
 
 } // namespace zul

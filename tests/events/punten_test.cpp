@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <set>
@@ -842,6 +843,10 @@ TEST_F(MeerkampPuntenTest, PuntenNaarPlaatsWachtOpVolledigePlaatsbepaling) {
     EXPECT_EQ(Entry(Sub(0), 0).Punten, -1);
     EXPECT_EQ(Entry(Sub(0), 1).Punten, -1);
     EXPECT_EQ(Entry(*meerkamp, 0).Punten, 0);
+
+    // an empty result cannot be placed either, so it blocks as well
+    Entry(Sub(0), 1).Prestatie = "";
+    EXPECT_FALSE(KiesTabel(p, *categorie, *meerkamp, Sub(0)));
 }
 
 TEST_F(MeerkampPuntenTest, RondeZonderMeerkampKrijgtGeenPunten) {
@@ -852,6 +857,28 @@ TEST_F(MeerkampPuntenTest, RondeZonderMeerkampKrijgtGeenPunten) {
     Entry(Sub(0), 0).Punten = 5;
     KiesTabel(p, *categorie, *meerkamp, Sub(0));
     EXPECT_EQ(Entry(Sub(0), 0).Punten, -1);
+}
+
+TEST_F(MeerkampPuntenTest, GroteMeerkampBlijftLineair) {
+    // Saving a part looks up every participant and every total once; a
+    // search per entry would take seconds here.
+    Maak("Mannen Senioren", 0, 1);
+    constexpr std::int32_t kAantal = 30000;
+    for (std::int32_t n = 1; n <= kAantal; ++n) {
+        Deelnemer(n, "01-01-1990");
+    }
+    for (auto& entry : Sub(0).Prestaties) {
+        entry->Prestatie = "10.40";
+    }
+    Entry(Sub(1), kAantal - 1).Prestatie = "2.00";
+    KiesTabel(p, *categorie, *meerkamp, Sub(1));
+    const auto begin = std::chrono::steady_clock::now();
+    KiesTabel(p, *categorie, *meerkamp, Sub(0));
+    const auto duur = std::chrono::steady_clock::now() - begin;
+    EXPECT_EQ(Entry(*meerkamp, 0).Punten, 999);
+    EXPECT_EQ(Entry(*meerkamp, kAantal - 1).Punten, 999 + 803);
+    EXPECT_EQ(Entry(*meerkamp, kAantal - 1).Baan, kAantal);
+    EXPECT_LT(std::chrono::duration<double>(duur).count(), 1.0);
 }
 
 } // namespace
