@@ -81,8 +81,9 @@ void SchrijfWedstrijdRecord(BinaireSchrijver& s, const TWedstrijd& w) {
     s.SchrijfByte(w.CompetitieKeuze);
     s.SchrijfByte(w.Locatie);
     s.Schrijf(w.ReserveTekst);
-    s.SchrijfInt32(w.ReserveGetal1);
-    s.SchrijfInt32(w.ReserveGetal2);
+    // The two reserved numbers are always written as 0, whatever was read.
+    s.SchrijfInt32(0);
+    s.SchrijfInt32(0);
     s.SchrijfByte(w.AantalRondLanen);
     s.SchrijfByte(w.AantalSprintLanen);
     for (auto b : w.ReserveBytes1) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "io/referentie.h"
 #include "notation/prestatie.h"
@@ -412,7 +413,7 @@ TEST(Meetbestand, VolledigeWedstrijdRondreisIsByteGelijk) {
     // A few fields that a shifted layout would get wrong.
     const TWedstrijd& w = *terug.Wedstrijd;
     EXPECT_EQ(w.Naam, "Clubkampioenschappen Zoë €");
-    EXPECT_EQ(w.ReserveGetal2, -3);
+    EXPECT_EQ(w.ReserveGetal2, 0); // reserved numbers are written as 0
     ASSERT_EQ(w.AantalCategorieen(), 2);
     const TCategorie& jongens = *w.Categorieen[0];
     ASSERT_EQ(jongens.AantalOnderdelen(), 3);
@@ -431,6 +432,62 @@ TEST(Meetbestand, VolledigeWedstrijdRondreisIsByteGelijk) {
     EXPECT_EQ(jongens.Ploegen[0]->Deelnemers[2]->Achternaam, "Müller");
     EXPECT_EQ(w.Categorieen[1]->Ploegen[0]->Deelnemers[0]->PloegNummer, "0");
     EXPECT_EQ(terug.Chronoloog.size(), 7u);
+}
+
+// Every record has its fixed size, and a field near its end sits at its
+// own offset, so a field of the wrong size or in the wrong place shows.
+TEST(Meetbestand, RecordsHebbenHunVasteGrootteEnVeldposities) {
+    TWedstrijd w;
+    w.ReserveGetal1 = 7; // as read from a file that held something there
+    w.ReserveGetal2 = -3;
+    w.AantalSprintLanen = 6;
+    TCategorie c("Mannen");
+    c.MaxAantalEstafettes = 3;
+    TPrestatie pr(12);
+    pr.Groep = 4;
+    pr.TeltVoorPunten = 0;
+    TPrestatie metPogingen(12);
+    metPogingen.Pogingen = {"5.12", "x"};
+    TPuntentelling t;
+    t.Punten3 = "77";
+    t.ReserveByte = 5;
+    TPloeg ploeg("AV", 2);
+    ploeg.BeginPunten = 41;
+    TDeelnemer d(9);
+    d.AantalEstafettes = 2;
+    d.ReserveByte = 8;
+
+    struct Geval {
+        const char* naam;
+        std::function<void(BinaireSchrijver&)> schrijf;
+        std::size_t grootte;
+        std::size_t positie; // of one byte with a known value
+        std::uint8_t waarde;
+    };
+    const Geval gevallen[] = {
+        {"wedstrijd", [&](BinaireSchrijver& s) { SchrijfWedstrijdRecord(s, w); }, 191, 183, 6},
+        {"categorie", [&](BinaireSchrijver& s) { SchrijfCategorie(s, c); }, 88, 87, 3},
+        {"prestatie", [&](BinaireSchrijver& s) { SchrijfPrestatie(s, pr); }, 65 + 4, 63, 4},
+        {"prestatie met pogingen", [&](BinaireSchrijver& s) { SchrijfPrestatie(s, metPogingen); },
+         65 + 4 + 2 * 11, 65, 2},
+        {"puntentelling", [&](BinaireSchrijver& s) { SchrijfPuntentelling(s, t); }, 164, 163, 5},
+        {"puntentelling Punten3", [&](BinaireSchrijver& s) { SchrijfPuntentelling(s, t); }, 164,
+         51 + 11 * 7, 2},
+        {"ploeg", [&](BinaireSchrijver& s) { SchrijfPloeg(s, ploeg); }, 49, 45, 41},
+        {"deelnemer", [&](BinaireSchrijver& s) { SchrijfDeelnemer(s, d); }, 193, 191, 2},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        BinaireSchrijver s;
+        geval.schrijf(s);
+        ASSERT_EQ(s.Grootte(), geval.grootte);
+        EXPECT_EQ(static_cast<std::uint8_t>(s.Data()[geval.positie]), geval.waarde);
+    }
+
+    // The two reserved int32 of the meet record are written as 0.
+    BinaireSchrijver s;
+    SchrijfWedstrijdRecord(s, w);
+    EXPECT_EQ(s.Data().substr(174, 8), std::string(8, '\0'));
 }
 
 TEST(Meetbestand, SchrijverCorrigeertHetModel) {
