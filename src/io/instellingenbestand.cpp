@@ -3,6 +3,8 @@
 #include "basis/binair.h"
 #include "io/meetbestand.h"
 
+#include <optional>
+
 namespace zul {
 
 namespace {
@@ -23,8 +25,10 @@ InstellingenGelezen LeesInstellingen(TInstellingen& s, const std::string& pad) {
 
 InstellingenGelezen LeesInstellingenUitBytes(TInstellingen& s, std::string_view bytes) {
     BinaireLezer lezer(bytes);
+    std::optional<std::int32_t> versie;
+    InstellingenGelezen gelezen = InstellingenGelezen::Geheel;
     try {
-        const std::int32_t versie = lezer.LeesInt32();
+        versie = lezer.LeesInt32();
         const std::int32_t interval = lezer.LeesInt32();
         if (IsGeldigInterval(interval)) {
             s.AutosaveInterval = interval;
@@ -33,17 +37,19 @@ InstellingenGelezen LeesInstellingenUitBytes(TInstellingen& s, std::string_view 
         s.BackupBijAfsluiten = lezer.LeesByte();
         s.NamenAfkorten = lezer.LeesByte();
         s.PrintSortering = lezer.LeesByte();
-        if (versie < 2) {
-            s.PrintMargeHorizontaal = 0;
-            s.PrintMargeVerticaal = 0;
-        } else {
+        if (*versie >= 2) {
             s.PrintMargeHorizontaal = lezer.LeesInt32();
             s.PrintMargeVerticaal = lezer.LeesInt32();
         }
     } catch (const LeesFout&) {
-        return InstellingenGelezen::Gedeeltelijk;
+        gelezen = InstellingenGelezen::Gedeeltelijk;
     }
-    return InstellingenGelezen::Geheel;
+    // A file older than version 2 has no margins, also when it is short.
+    if (versie.has_value() && *versie < 2) {
+        s.PrintMargeHorizontaal = 0;
+        s.PrintMargeVerticaal = 0;
+    }
+    return gelezen;
 }
 
 InstellingenGelezen LeesInstellingen(Programma& p, const std::string& pad) {

@@ -85,6 +85,14 @@ TEST_F(Instellingen, Versie1ZetDeMargesOpNul) {
     EXPECT_EQ(p.Instellingen.PrintSortering, 1);
     EXPECT_EQ(p.Instellingen.PrintMargeHorizontaal, 0);
     EXPECT_EQ(p.Instellingen.PrintMargeVerticaal, 0);
+
+    // A short version-1 file has no margins either.
+    p.Instellingen.PrintMargeHorizontaal = 5;
+    p.Instellingen.PrintMargeVerticaal = 6;
+    Schrijf(Bestand(1, 30, 1, 1, 0, 1).substr(0, 9));
+    EXPECT_EQ(LeesInstellingen(p, pad), InstellingenGelezen::Gedeeltelijk);
+    EXPECT_EQ(p.Instellingen.PrintMargeHorizontaal, 0);
+    EXPECT_EQ(p.Instellingen.PrintMargeVerticaal, 0);
 }
 
 // A short file sets what it holds; every later field keeps its value.
