@@ -164,6 +164,13 @@ class CategorieenTest : public QObject {
                  (QStringList{kJongensD, kMeisjesD, kMannenSenioren, "Recreanten"}));
         QCOMPARE(Aangevinkt(pg.CLB_BestaandeCategorieen),
                  (QStringList{kMannenSenioren, "Recreanten"}));
+        // Unticked it is gone; the catalogue cannot bring it back, so a new
+        // tick must not show it as taking part.
+        Vink(pg.CLB_BestaandeCategorieen, QStringLiteral("Recreanten"));
+        QCOMPARE(MeetNamen(o.p), QStringList{kMannenSenioren});
+        Vink(pg.CLB_BestaandeCategorieen, QStringLiteral("Recreanten"));
+        QCOMPARE(MeetNamen(o.p), QStringList{kMannenSenioren});
+        QCOMPARE(Aangevinkt(pg.CLB_BestaandeCategorieen), QStringList{kMannenSenioren});
     }
 
     void nieuweCategorie() {

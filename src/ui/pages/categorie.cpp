@@ -1,5 +1,7 @@
 #include "ui/pages/categorie.h"
 
+#include <algorithm>
+
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,6 +25,12 @@ constexpr const char* kLetOpVerwijderen =
     "gaan ook alle onderdeel en atleetgegevens verloren die bij deze categorie horen. Wilt u deze "
     "categorie verwijderen?";
 constexpr const char* kSelecteerEerst = "Selecteer eerst in categorie uit bovenstaand rijtje";
+
+// Whether the meet has a category shown under this line of the check list.
+bool IsInLijst(const Programma& p, const std::string& naam) {
+    return std::any_of(p.Wedstrijd->Categorieen.begin(), p.Wedstrijd->Categorieen.end(),
+                       [&naam](const auto& c) { return LijstNaam(*c) == naam; });
+}
 
 } // namespace
 
@@ -81,6 +89,11 @@ void PaginaCategorie::CLB_BestaandeCategorieenClickCheck(QListWidgetItem* item) 
     const std::string naam = item->text().toStdString();
     if (item->checkState() == Qt::Checked) {
         VoegCatalogusCategorieToe(p, naam);
+        // A removed category of the user's own is in no catalogue and comes
+        // not back; its line must not look as if it takes part.
+        if (!IsInLijst(p, naam)) {
+            ZetVinkje(item, false);
+        }
     } else if (KanCategorieverwijderen(naam)) {
         VerwijderCategorie(p, naam);
         VulGesplitst();
