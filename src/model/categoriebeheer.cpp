@@ -38,6 +38,20 @@ void Wissel(TWedstrijd& w, int a, int b) {
     }
 }
 
+// Categories i and i+1 are the first- and second-year halves of one split
+// pair. The names alone cannot tell: a base name of 29 or 30 characters
+// leaves the same cut name for both halves, so the order decides.
+bool IsPaar(const TWedstrijd& w, int i) {
+    const TCategorie* een = w.Categorie(i);
+    const TCategorie* twee = w.Categorie(i + 1);
+    if (een == nullptr || twee == nullptr || een->Gesplitst != 1 || twee->Gesplitst != 1 ||
+        een->GelijkAanCategorie != twee->GelijkAanCategorie) {
+        return false;
+    }
+    const std::string basis = een->GelijkAanCategorie;
+    return een->Naam == Knip(basis + kEerste, 30) && twee->Naam == Knip(basis + kTweede, 30);
+}
+
 // Index of the category the list shows by this name: the name itself, or
 // the first-year half of a pair shown by its base name. A second-year
 // half directly after its first-year half stands for the pair.
@@ -46,11 +60,7 @@ int IndexVoorVerplaatsen(const TWedstrijd& w, std::string_view naam) {
     if (i < 0) {
         i = w.IndexCategorie(std::string(naam) + kEerste);
     }
-    const TCategorie* c = w.Categorie(i);
-    const TCategorie* voor = w.Categorie(i - 1);
-    if (c != nullptr && c->Gesplitst == 1 && voor != nullptr && voor->Gesplitst == 1 &&
-        c->Naam.str().ends_with(kTweede) && voor->Naam.str().ends_with(kEerste) &&
-        voor->GelijkAanCategorie == c->GelijkAanCategorie) {
+    if (i > 0 && IsPaar(w, i - 1)) {
         --i;
     }
     return i;
@@ -162,11 +172,15 @@ void Splits(Programma& p, int index) {
 
 void VoegSamen(Programma& p, std::string_view basisNaam) {
     TWedstrijd& w = *p.Wedstrijd;
-    TCategorie* tweede = w.Categorie(w.IndexCategorie(std::string(basisNaam) + kTweede));
-    const int een = w.IndexCategorie(std::string(basisNaam) + kEerste);
+    const int t = w.IndexCategorie(std::string(basisNaam) + kTweede);
+    TCategorie* tweede = w.Categorie(t);
+    // With a long base name both halves carry the same cut name; the
+    // first-year half is then the one directly before the second-year half.
+    const int een =
+        t > 0 && IsPaar(w, t - 1) ? t - 1 : w.IndexCategorie(std::string(basisNaam) + kEerste);
     // Only a complete pair is merged: with one half missing nothing changes,
     // so a lone second-year half keeps its name and its events.
-    if (tweede == nullptr || een < 0) {
+    if (tweede == nullptr || een < 0 || een == t) {
         return;
     }
     tweede->Gesplitst = 0;

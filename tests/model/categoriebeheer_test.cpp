@@ -185,6 +185,30 @@ TEST_F(CategorieTest, VoegSamenZonderEersteJaarsHelftVerandertNiets) {
     EXPECT_EQ(p.Gewijzigd, 0);
 }
 
+// A base name of 29 characters (the competition's "... 2e divisie") leaves
+// only "(" of either suffix, so both halves carry the same name; the pair is
+// then told apart by its order, first-year half first.
+TEST_F(CategorieTest, GesplitstPaarMetLangeNaamBlijftEenPaar) {
+    const std::string basis = "Jongens Junioren D 2e divisie";
+    MaakLijst({"Mannen", basis, "Vrouwen"});
+    Splits(p, 1);
+    ASSERT_EQ(w().Categorieen[1]->Naam, w().Categorieen[2]->Naam);
+    MaakTestDeelnemer(*w().Categorieen[2], 0, 7); // second-year athlete
+    MaakTestDeelnemer(*w().Categorieen[1], 0, 5); // first-year athlete
+
+    VerplaatsOmhoog(p, basis);
+    EXPECT_EQ(w().Categorieen[2]->Naam, "Mannen");
+    EXPECT_NE(w().Categorieen[0]->Ploegen[0]->IndexDeelnemer(5), -1);
+    EXPECT_NE(w().Categorieen[1]->Ploegen[0]->IndexDeelnemer(7), -1);
+    VerplaatsOmlaag(p, basis);
+    EXPECT_EQ(w().Categorieen[0]->Naam, "Mannen");
+
+    VoegSamen(p, basis);
+    EXPECT_EQ(Namen(w().Categorieen), (Lijst{"Mannen", basis, "Vrouwen"}));
+    EXPECT_NE(w().VindDeelnemer(7), nullptr); // the second-year half stays
+    EXPECT_EQ(w().VindDeelnemer(5), nullptr);
+}
+
 TEST_F(CategorieTest, GesplitsteCategorieenToontElkeBasisnaamEenmaal) {
     EXPECT_EQ(GesplitsteCategorieen(p), (Lijst{"Er zijn geen categorieën gesplitst"}));
     MaakLijst({"A(1e jrs)", "A(2e jrs)", "B", "C(1e jrs)", "C(2e jrs)"});
