@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -327,6 +328,14 @@ class HoofdvensterTest : public QObject {
         QCOMPARE(v.M_Help->toPlainText(),
                  QStringLiteral("Voer de datum van de eerste wedstrijddag in als: dd-mm-jjjj, bv "
                                 "16-06-2002"));
+        // A spin edit shows its own hint, also when its text part takes the
+        // focus.
+        auto* lanen = v.TS_WedstrijdGegevens->SE_AantalSprintLanen;
+        QTest::mouseClick(lanen->findChild<QLineEdit*>(), Qt::LeftButton);
+        VerwerkGebeurtenissen();
+        QCOMPARE(v.M_Help->toPlainText(),
+                 QStringLiteral("Vul het aantal sprintlanen (t/m 110m horden) in dat beschikbaar "
+                                "is."));
         // The mouse over a control shows that control's hint.
         QEnterEvent binnen(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
         QApplication::sendEvent(v.TS_WedstrijdGegevens->RB_Wedstrijd_Wind_Ja, &binnen);
