@@ -42,10 +42,12 @@ void KopieerInschrijving(const TOnderdeel& oud, TOnderdeel& nieuw, std::int32_t 
     const std::size_t delen = std::min(oud.Onderdelen.size(), nieuw.Onderdelen.size());
     for (std::size_t k = 0; k < delen; ++k) {
         const TPrestatie* deelBron = oud.Onderdelen[k]->Prestatie(pos);
+        // As for the main entry, only the result and the seed go along:
+        // places, heats and points belong to the old category's event.
         if (deelBron != nullptr && !nieuw.Onderdelen[k]->Prestaties.empty()) {
             TPrestatie& deelDoel = *nieuw.Onderdelen[k]->Prestaties.back();
-            deelDoel = *deelBron;
-            deelDoel.PloegNummer = ploeg;
+            deelDoel.BestePrestatie = deelBron->BestePrestatie;
+            deelDoel.Prestatie = deelBron->Prestatie;
         }
     }
 }

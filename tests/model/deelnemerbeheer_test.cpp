@@ -155,6 +155,9 @@ class WijzigCategorieTest : public ::testing::Test {
         SchrijfIn(mk, 2, 0);
         mk.Onderdelen[0]->Prestaties[1]->Prestatie = "12.40";
         mk.Onderdelen[0]->Prestaties[1]->Punten = 812;
+        mk.Onderdelen[0]->Prestaties[1]->BestePrestatie = "12.30";
+        mk.Onderdelen[0]->Prestaties[1]->Plaatsing = 2;
+        mk.Onderdelen[0]->Prestaties[1]->Serie = 1;
         mk.Onderdelen[1]->Prestaties[1]->Prestatie = "155";
         mk.Onderdelen[1]->Prestaties[1]->Pogingen = {"o", "xo"};
 
@@ -208,10 +211,17 @@ TEST_F(WijzigCategorieTest, ResultatenVanGelijknamigeOnderdelenGaanMee) {
     for (const auto& deel : mk.Onderdelen) {
         EXPECT_EQ(Startnummers(*deel), (Nummers{3, 2})) << deel->Naam;
     }
-    EXPECT_EQ(mk.Onderdelen[0]->Prestaties[1]->Prestatie, "12.40");
-    EXPECT_EQ(mk.Onderdelen[0]->Prestaties[1]->Punten, 812);
+    // Each part carries result and seed only, like the main entry; the
+    // points of the old category's table are not carried.
+    const TPrestatie& deel0 = *mk.Onderdelen[0]->Prestaties[1];
+    EXPECT_EQ(deel0.Prestatie, "12.40");
+    EXPECT_EQ(deel0.BestePrestatie, "12.30");
+    EXPECT_EQ(deel0.Punten, -1);
+    EXPECT_EQ(deel0.Plaatsing, -1);
+    EXPECT_EQ(deel0.Serie, 0);
+    EXPECT_EQ(deel0.PloegNummer, 0);
     EXPECT_EQ(mk.Onderdelen[1]->Prestaties[1]->Prestatie, "155");
-    EXPECT_EQ(mk.Onderdelen[1]->Prestaties[1]->Pogingen.size(), 2u);
+    EXPECT_TRUE(mk.Onderdelen[1]->Prestaties[1]->Pogingen.empty());
     EXPECT_EQ(mk.Onderdelen[0]->Prestaties[0]->Prestatie, ""); // 3's record untouched
     EXPECT_EQ(p.Gewijzigd, 1);
 }
