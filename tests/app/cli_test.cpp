@@ -125,6 +125,102 @@ TEST_F(Cli, DumpGeeftDeHeleWedstrijdAlsJson) {
     EXPECT_EQ(d["Achternaam"], "Ångström");
 }
 
+// Every field the file format names appears in the dump under that name.
+TEST_F(Cli, DumpNoemtElkVeldBijZijnNaam) {
+    const std::string pad = MaakWedstrijd("velden.zul");
+    const Uitkomst u = Voer({"dump", pad});
+    ASSERT_EQ(u.code, 0) << u.fout;
+    const auto j = nlohmann::json::parse(u.uit);
+    const auto& c = j["Categorieen"].at(0);
+    const auto& m = c["Onderdelen"].at(0);
+    const auto& ploeg = c["Ploegen"].at(0);
+    struct Record {
+        const char* naam;
+        const nlohmann::json& json;
+        std::vector<const char*> velden;
+    };
+    const Record records[] = {
+        {"wedstrijd",
+         j["Wedstrijd"],
+         {"Naam", "Datum", "DatumTot", "Plaats", "Vereniging", "Poulenummer", "Tijdwaarneming",
+          "Finales", "Finales2", "Windmeting", "WedstrijdType", "CompetitieKeuze", "Locatie",
+          "AantalRondLanen", "AantalSprintLanen"}},
+        {"categorie",
+         c,
+         {"Naam", "LeeftijdVan", "LeeftijdTot", "VanDitJaar", "TotDitJaar", "ZelfAangemaakt",
+          "Gesplitst", "Geslacht", "WavaCorrectie", "GelijkAanCategorie", "MaxAantalOnderdelen",
+          "MaxAantalEstafettes"}},
+        {"onderdeel",
+         m,
+         {"Naam",
+          "Tijdwaarneming",
+          "Reserve1",
+          "UitslagenType",
+          "Windmeting",
+          "Finale",
+          "AantalAtletenInFinale",
+          "Reserve2",
+          "SamenvoegenCategorie",
+          "SamenvoegenOnderdeel",
+          "SamenvoegenSubOnderdeel",
+          "TypeOnderdeel",
+          "Baan1Gebruiken",
+          "Baan2Gebruiken",
+          "TypeSeries",
+          "OvergangsRegels",
+          "MaxAantalDPS",
+          "BaanKeuze",
+          "Locatie",
+          "AantalGroepen",
+          "HeeftPuntentelling",
+          "PuntentellingOpgeslagen",
+          "AantalPogingen",
+          "AantalPogingenFinale",
+          "AantalPogingenPerHoogte",
+          "Aanvangshoogte",
+          "Vervolghoogten",
+          "KwalificatieEis",
+          "AantalFinales",
+          "GewichtMateriaal",
+          "HordenHoogte",
+          "NederlandsRecord",
+          "Tijdstippen",
+          "Dag",
+          "LeeftijdsFactorGebruikt",
+          "Prestatiegrootheid",
+          "EstafetteAantalPerPloeg",
+          "TellendAantalDeelnemers",
+          "MaxAantalDeelnemers",
+          "Reserve3",
+          "EstafettePloegen",
+          "Hoogtes",
+          "IsMeerkamp",
+          "Reserve4",
+          "Reserve5",
+          "Standaard"}},
+        {"prestatie",
+         m["Prestaties"].at(0),
+         {"Startnummer", "Prestatie", "Serie", "Baan", "BestePrestatie", "Wind", "Kwalificatie",
+          "Plaatsing", "Punten", "PloegNummer", "EstafettePositie", "EstafettePloeg", "Groep",
+          "TeltVoorPunten", "Pogingen"}},
+        {"puntentelling",
+         m["Puntentellingen"].at(0),
+         {"Formule", "PuntenMax", "PuntenMin", "AtleetVan", "PuntenVan", "AtleetTot", "PuntenTot",
+          "Atleet1", "Punten1", "Atleet2", "Punten2", "Atleet3", "Punten3"}},
+        {"ploeg", ploeg, {"Naam", "Nummer", "Punten", "Lootvolgorde", "BeginPunten"}},
+        {"deelnemer",
+         ploeg["Deelnemers"].at(0),
+         {"Startnummer", "Voornaam", "Tussenvoegsels", "Achternaam", "Licentienummer",
+          "Geboortedatum", "Geslacht", "Vereniging", "Categorie", "PloegNummer", "AantalOnderdelen",
+          "AantalEstafettes"}},
+    };
+    for (const auto& record : records) {
+        for (const char* veld : record.velden) {
+            EXPECT_TRUE(record.json.contains(veld)) << record.naam << "." << veld;
+        }
+    }
+}
+
 TEST_F(Cli, DumpVanDeInstellingen) {
     TInstellingen s;
     s.AutosaveInterval = 15;
@@ -137,6 +233,10 @@ TEST_F(Cli, DumpVanDeInstellingen) {
     EXPECT_EQ(j["AutosaveInterval"], 15);
     EXPECT_EQ(j["PrintMargeVerticaal"], -7);
     EXPECT_EQ(j["PrintSortering"], 0);
+    for (const char* veld :
+         {"BackupBijOpslaan", "BackupBijAfsluiten", "NamenAfkorten", "PrintMargeHorizontaal"}) {
+        EXPECT_EQ(j[veld], 0) << veld;
+    }
 }
 
 TEST_F(Cli, CheckMeldtHerstellingenEnSchrijftNooit) {
