@@ -8,8 +8,10 @@
 #include <map>
 #include <set>
 
+#include "events/series.h"
 #include "io/meetbestand.h"
 #include "io/referentie.h"
+#include "model/chronoloog.h"
 #include "notation/prestatie.h"
 #include "support/scripted_gebruiker.h"
 
@@ -292,6 +294,52 @@ TEST_F(Gegenereerd, VoorbeeldWedstrijdLaadtZonderMelding) {
     EXPECT_GE(t.Estafettes, 1);
     EXPECT_GT(t.Uitslagen, 100);
     EXPECT_GT(t.Series, 200);
+}
+
+// The step menu follows the schedule, which orders start times as texts:
+// the sample's times must come out in the order of the clock. And no heat
+// holds more athletes than the heat assignment would put in it.
+TEST_F(Gegenereerd, VoorbeeldWedstrijdSchemaEnSeriesKloppen) {
+    ScriptedGebruiker g;
+    Programma p(g);
+    ASSERT_TRUE(
+        LeesWedstrijd(p, (ProgrammaMap() / "bestanden" / "voorbeeld.zul").string()).Gelezen());
+    BouwChronoloog(p);
+    ASSERT_FALSE(p.Chronoloog.empty());
+    int vorige = -1;
+    for (const THChronoloog& r : p.Chronoloog) {
+        if (IsGeenTijdstip(r.Tijdstip)) {
+            continue;
+        }
+        const std::string t = r.Tijdstip;
+        const std::size_t punt = t.find('.');
+        ASSERT_NE(punt, std::string::npos) << t;
+        const int minuten = std::stoi(t.substr(0, punt)) * 60 + std::stoi(t.substr(punt + 1));
+        EXPECT_GE(minuten, vorige) << r.Categorie << " " << r.Onderdeel << " at " << t;
+        vorige = minuten;
+    }
+
+    auto controleer = [&](const TOnderdeel& o) {
+        if (!o.IsLoopOnderdeel() || o.IsEstafette() || o.TypeOnderdeel == Type::Meerkamp) {
+            return;
+        }
+        const int max = MaxAantalPerSerie(*p.Wedstrijd, static_cast<int>(o.Prestaties.size()), o);
+        std::map<int, int> perSerie;
+        for (const auto& e : o.Prestaties) {
+            perSerie[e->Serie] += e->Serie > 0 ? 1 : 0; // heat 0: not yet assigned
+        }
+        for (const auto& [serie, aantal] : perSerie) {
+            EXPECT_LE(aantal, max) << o.Naam << " heat " << serie;
+        }
+    };
+    for (const auto& c : p.Wedstrijd->Categorieen) {
+        for (const auto& o : c->Onderdelen) {
+            controleer(*o);
+            for (const auto& sub : o->Onderdelen) {
+                controleer(*sub);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "events/punten.h"
+#include "events/series.h"
 #include "model/kloon.h"
 #include "notation/datum.h"
 #include "notation/prestatie.h"
@@ -320,7 +321,9 @@ void VulUitslagen(const Lijst& lijst, const TOnderdeel& o, std::string_view cate
 
 void Tijdstip(TOnderdeel& o, int minuten, std::uint8_t dag = 1) {
     char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%d.%02d", minuten / 60, minuten % 60);
+    // Two-digit hours: the schedule orders start times as texts, so "9.30"
+    // would come after "14.30".
+    std::snprintf(buffer, sizeof buffer, "%02d.%02d", minuten / 60, minuten % 60);
     o.Tijdstippen = {Tekst<10>(buffer)};
     o.Dag = dag;
 }
@@ -511,14 +514,12 @@ class Bouwer {
         }
     }
 
+    // As many as the heat assignment puts in one heat.
     int PlaatsenPerSerie(const TOnderdeel& o) const {
         if (o.IsVeldOnderdeel()) {
             return 255;
         }
-        if (o.IsSprintBaanOnderdeel()) {
-            return w_.AantalSprintLanen;
-        }
-        return o.BaanKeuze == 0 ? w_.AantalRondLanen : 12;
+        return MaxAantalPerSerie(w_, static_cast<int>(o.Prestaties.size()), o);
     }
 
     // Seed performances for the seniors' races.
@@ -612,7 +613,7 @@ class Bouwer {
             Tijdstip(*deel, tijd);
             tijd += 40;
             const Lijst lijst = Prestaties(*deel);
-            DeelIn(lijst, deel->IsVeldOnderdeel() ? 255 : w_.AantalSprintLanen);
+            DeelIn(lijst, PlaatsenPerSerie(*deel));
             if (opzet.Uitslagen) {
                 VulUitslagen(lijst, *deel, c.Naam.str(), t_);
                 Plaats(lijst, deel->TypeOnderdeel);
