@@ -269,6 +269,13 @@ void TelMeerkampPuntenOp(Programma& p, TOnderdeel& meerkamp, std::int32_t startn
     TelOp(p, meerkamp, startnummer, run);
 }
 
+void TelAlleMeerkampPuntenOp(Programma& p, TOnderdeel& meerkamp) {
+    OptelRun run(meerkamp);
+    for (std::size_t i = 0; i < meerkamp.Prestaties.size(); ++i) {
+        TelOp(p, meerkamp, meerkamp.Prestaties[i]->Startnummer, run);
+    }
+}
+
 bool KiesTabel(Programma& p, const TCategorie& categorie, TOnderdeel& meerkamp, TOnderdeel& sub) {
     const bool isCompetitie = p.Wedstrijd && p.Wedstrijd->IsCompetitie();
     const std::string puntenNaam =

@@ -73,6 +73,9 @@ std::string KiesTabelSleutel(const TOnderdeel& sub, std::string_view puntenNaam)
 // lists) and is summed by the participant's own entry, so the total never
 // holds another athlete's points.
 void TelMeerkampPuntenOp(Programma& p, TOnderdeel& meerkamp, std::int32_t startnummer);
+// The same for every participant of the combined event, in one run (the
+// lookups are built once, so a large event stays linear).
+void TelAlleMeerkampPuntenOp(Programma& p, TOnderdeel& meerkamp);
 
 // After the results of part `sub` of combined event `meerkamp` of
 // `categorie` were saved: scores every entry of the part with the table of

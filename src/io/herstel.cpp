@@ -80,9 +80,7 @@ void TelAlleMeerkampenOp(Programma& p) {
             if (o->IsMeerkamp != 1) {
                 continue;
             }
-            for (std::size_t i = 0; i < o->Prestaties.size(); ++i) {
-                TelMeerkampPuntenOp(p, *o, o->Prestaties[i]->Startnummer);
-            }
+            TelAlleMeerkampPuntenOp(p, *o);
         }
     }
     p.ZetGebruiker(echte);

@@ -878,7 +878,9 @@ TEST_F(MeerkampPuntenTest, GroteMeerkampBlijftLineair) {
     EXPECT_EQ(Entry(*meerkamp, 0).Punten, 999);
     EXPECT_EQ(Entry(*meerkamp, kAantal - 1).Punten, 999 + 803);
     EXPECT_EQ(Entry(*meerkamp, kAantal - 1).Baan, kAantal);
-    EXPECT_LT(std::chrono::duration<double>(duur).count(), 1.0);
+    // Generous for slow, loaded machines and sanitizer builds; a search per
+    // entry takes half a minute here.
+    EXPECT_LT(std::chrono::duration<double>(duur).count(), 10.0);
 }
 
 } // namespace

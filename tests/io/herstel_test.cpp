@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "io/meetbestand.h"
@@ -186,6 +187,29 @@ TEST_F(Herstelling, MeerkampDeelInVerkeerdeVolgordeWordtHersteldEnOpgeslagen) {
     ASSERT_TRUE(LeesWedstrijd(q, pad).Gelezen());
     EXPECT_TRUE(g2.berichten().empty());
     fs::remove_all(map);
+}
+
+TEST_F(Herstelling, GroteMeerkampInVerkeerdeVolgordeBlijftLineair) {
+    // Recomputing the totals after the parts were reordered builds its
+    // lookups once per event; once per entry took minutes at this size.
+    constexpr std::int32_t kAantal = 20000;
+    std::vector<std::int32_t> nummers;
+    for (std::int32_t s = 1; s <= kAantal; ++s) {
+        nummers.push_back(s);
+    }
+    TCategorie& c = Categorie(w(), "Mannen Senioren", nummers);
+    std::vector<std::int32_t> omgekeerd(nummers.rbegin(), nummers.rend());
+    TOnderdeel& m = Meerkamp(c, nummers, {nummers, omgekeerd});
+
+    const auto begin = std::chrono::steady_clock::now();
+    HerstelNaLezen(p, {kSupportAdres, false});
+    const auto duur = std::chrono::steady_clock::now() - begin;
+    EXPECT_EQ(g.teksten(), std::vector<std::string>{std::string(kMeerkampVolgordeHersteld) +
+                                                    "  Mannen Senioren"});
+    EXPECT_EQ(Startnummers(*m.Onderdelen[1]), nummers);
+    EXPECT_EQ(m.Prestaties.front()->Punten, 300 + 2 * 1);
+    EXPECT_EQ(m.Prestaties.back()->Punten, 300 + 2 * kAantal);
+    EXPECT_LT(std::chrono::duration<double>(duur).count(), 10.0);
 }
 
 TEST_F(Herstelling, MeerkampDeelMetVreemdeEnOntbrekendeInschrijvingen) {
