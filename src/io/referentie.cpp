@@ -2,8 +2,6 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <stdexcept>
 
@@ -23,41 +21,6 @@ constexpr std::size_t kCategorieRecord = 88;
 constexpr std::size_t kOnderdeelRecordMinimaal = 383;
 constexpr std::size_t kKopGrootte = 11 + 8;
 
-struct BestandInhoud {
-    bool Bestaat = false;
-    bool Fout = false; // exists but cannot be read (a folder, no rights, ...)
-    std::string Bytes;
-};
-
-BestandInhoud LeesBestand(const std::string& pad) {
-    BestandInhoud inhoud;
-    std::error_code ec;
-    if (!fs::exists(pad, ec)) {
-        return inhoud;
-    }
-    inhoud.Bestaat = true;
-    if (!fs::is_regular_file(pad, ec)) {
-        inhoud.Fout = true;
-        return inhoud;
-    }
-    std::ifstream in(pad, std::ios::binary);
-    if (!in) {
-        inhoud.Fout = true;
-        return inhoud;
-    }
-    inhoud.Bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    inhoud.Fout = in.bad();
-    return inhoud;
-}
-
-bool SchrijfBestand(const std::string& pad, const std::string& bytes) {
-    return SchrijfBestandVeilig(pad, bytes);
-}
-
-std::string InMap(const std::string& map, std::string_view naam) {
-    return (fs::path(map) / std::string(naam)).string();
-}
-
 ReferentieUitkomst Beschadigd(std::string fout, double versie = 0.0) {
     ReferentieUitkomst u;
     u.Status = ReferentieStatus::Beschadigd;
@@ -70,6 +33,24 @@ ReferentieUitkomst Ontbreekt() {
     ReferentieUitkomst u;
     u.Status = ReferentieStatus::Ontbreekt;
     return u;
+}
+
+// Reads the file at `pad` with `lees`; a missing file is Ontbreekt, one
+// that exists but cannot be read (a folder, no rights, ...) Beschadigd.
+template <typename F> ReferentieUitkomst LeesUitBestand(const std::string& pad, F&& lees) {
+    std::error_code ec;
+    if (!fs::exists(pad, ec)) {
+        return Ontbreekt();
+    }
+    const std::optional<std::string> bytes = LeesHeelBestand(pad);
+    if (!bytes) {
+        return Beschadigd("het bestand kan niet worden gelezen");
+    }
+    return lees(*bytes);
+}
+
+std::string InMap(const std::string& map, std::string_view naam) {
+    return (fs::path(map) / std::string(naam)).string();
 }
 
 // ---- Catalogues
@@ -259,14 +240,9 @@ ReferentieUitkomst LeesCatalogusBytes(std::string_view bytes, bool metOnderdelen
 
 ReferentieUitkomst LeesCatalogus(const std::string& pad, bool metOnderdelen, CategorieLijst& doel,
                                  int minimaleVersie) {
-    const BestandInhoud inhoud = LeesBestand(pad);
-    if (!inhoud.Bestaat) {
-        return Ontbreekt();
-    }
-    if (inhoud.Fout) {
-        return Beschadigd("het bestand kan niet worden gelezen");
-    }
-    return LeesCatalogusBytes(inhoud.Bytes, metOnderdelen, doel, minimaleVersie);
+    return LeesUitBestand(pad, [&](std::string_view bytes) {
+        return LeesCatalogusBytes(bytes, metOnderdelen, doel, minimaleVersie);
+    });
 }
 
 std::string CatalogusBytes(const CategorieLijst& categorieen, bool metOnderdelen, double versie,
@@ -292,7 +268,7 @@ std::string CatalogusBytes(const CategorieLijst& categorieen, bool metOnderdelen
 
 bool SchrijfCatalogus(const std::string& pad, const CategorieLijst& categorieen, bool metOnderdelen,
                       double versie, std::string_view tag) {
-    return SchrijfBestand(pad, CatalogusBytes(categorieen, metOnderdelen, versie, tag));
+    return SchrijfBestandVeilig(pad, CatalogusBytes(categorieen, metOnderdelen, versie, tag));
 }
 
 ReferentieUitkomst LeesVerenigingenTekst(std::string_view inhoud,
@@ -325,14 +301,8 @@ ReferentieUitkomst LeesVerenigingenTekst(std::string_view inhoud,
 
 ReferentieUitkomst LeesVerenigingenBestand(const std::string& pad,
                                            std::vector<THVerenigingen>& doel) {
-    const BestandInhoud inhoud = LeesBestand(pad);
-    if (!inhoud.Bestaat) {
-        return Ontbreekt();
-    }
-    if (inhoud.Fout) {
-        return Beschadigd("het bestand kan niet worden gelezen");
-    }
-    return LeesVerenigingenTekst(inhoud.Bytes, doel);
+    return LeesUitBestand(
+        pad, [&](std::string_view inhoud) { return LeesVerenigingenTekst(inhoud, doel); });
 }
 
 std::string VerenigingenTekst(int versie, const std::vector<THVerenigingen>& verenigingen) {
@@ -346,7 +316,7 @@ std::string VerenigingenTekst(int versie, const std::vector<THVerenigingen>& ver
 
 bool SchrijfVerenigingen(const std::string& pad, int versie,
                          const std::vector<THVerenigingen>& verenigingen) {
-    return SchrijfBestand(pad, VerenigingenTekst(versie, verenigingen));
+    return SchrijfBestandVeilig(pad, VerenigingenTekst(versie, verenigingen));
 }
 
 std::string WisselHalfBytes(std::string_view bytes) {
@@ -384,14 +354,8 @@ ReferentieUitkomst LeesLedenlijstBytes(std::string_view bytes, std::vector<THDee
 
 ReferentieUitkomst LeesLedenlijstBestand(const std::string& pad, std::vector<THDeelnemers>& doel,
                                          std::string& datum) {
-    const BestandInhoud inhoud = LeesBestand(pad);
-    if (!inhoud.Bestaat) {
-        return Ontbreekt();
-    }
-    if (inhoud.Fout) {
-        return Beschadigd("het bestand kan niet worden gelezen");
-    }
-    return LeesLedenlijstBytes(inhoud.Bytes, doel, datum);
+    return LeesUitBestand(
+        pad, [&](std::string_view bytes) { return LeesLedenlijstBytes(bytes, doel, datum); });
 }
 
 std::string LedenlijstBytes(std::string_view datum, const std::vector<THDeelnemers>& leden) {
@@ -418,7 +382,7 @@ std::string LedenlijstBytes(std::string_view datum, const std::vector<THDeelneme
 
 bool SchrijfLedenlijst(const std::string& pad, std::string_view datum,
                        const std::vector<THDeelnemers>& leden) {
-    return SchrijfBestand(pad, LedenlijstBytes(datum, leden));
+    return SchrijfBestandVeilig(pad, LedenlijstBytes(datum, leden));
 }
 
 void LaadCategorieCatalogus(Programma& p, const std::string& sysfilesMap,
@@ -498,19 +462,19 @@ void LaadLedenlijst(Programma& p, const std::string& sysfilesMap,
 double ReferentieVersie(Programma& p, const std::string& pad, double huidig) {
     const std::string naam = Bestandsnaam(pad);
     const std::string extensie = KleineLetters(fs::path(pad).extension().string());
-    const BestandInhoud inhoud = LeesBestand(pad);
-    if (!inhoud.Bestaat || inhoud.Fout) {
+    const std::optional<std::string> inhoud = LeesHeelBestand(pad);
+    if (!inhoud) {
         return huidig;
     }
     if (extensie == ".csv") {
-        const std::vector<std::string_view> regels = Regels(inhoud.Bytes);
+        const std::vector<std::string_view> regels = Regels(*inhoud);
         const std::optional<int> versie = regels.empty() ? std::nullopt : BeginGetal(regels[0]);
         return versie ? *versie : huidig;
     }
-    if (extensie != ".zdl" || inhoud.Bytes.size() < kKopGrootte) {
+    if (extensie != ".zdl" || inhoud->size() < kKopGrootte) {
         return huidig;
     }
-    BinaireLezer lezer(inhoud.Bytes);
+    BinaireLezer lezer(*inhoud);
     lezer.SlaOver(11);
     const double versie = lezer.LeesReal();
     if (naam == "sencompe1.zdl") {
