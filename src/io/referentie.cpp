@@ -102,6 +102,10 @@ std::optional<int> BeginGetal(std::string_view regel) {
     return static_cast<int>(*LeesGeheelGetal(regel.substr(0, n)));
 }
 
+// The version of a clubs file: the integer its first line starts with.
+// The digits end before any line end, so the text need not be split.
+std::optional<int> RegelEenVersie(std::string_view inhoud) { return BeginGetal(inhoud); }
+
 // ---- Members
 
 struct LedenRecord {
@@ -273,13 +277,13 @@ bool SchrijfCatalogus(const std::string& pad, const CategorieLijst& categorieen,
 
 ReferentieUitkomst LeesVerenigingenTekst(std::string_view inhoud,
                                          std::vector<THVerenigingen>& doel) {
-    const std::vector<std::string_view> regels = Regels(inhoud);
-    const std::optional<int> versie = regels.empty() ? std::nullopt : BeginGetal(regels[0]);
+    const std::optional<int> versie = RegelEenVersie(inhoud);
     if (!versie) {
         return Beschadigd("regel 1 begint niet met het versienummer");
     }
     ReferentieUitkomst uitkomst;
     uitkomst.Versie = *versie;
+    const std::vector<std::string_view> regels = Regels(inhoud);
     for (std::size_t i = 1; i < regels.size(); ++i) {
         const std::string_view regel = regels[i];
         if (regel.empty()) {
@@ -467,8 +471,7 @@ double ReferentieVersie(Programma& p, const std::string& pad, double huidig) {
         return huidig;
     }
     if (extensie == ".csv") {
-        const std::vector<std::string_view> regels = Regels(*inhoud);
-        const std::optional<int> versie = regels.empty() ? std::nullopt : BeginGetal(regels[0]);
+        const std::optional<int> versie = RegelEenVersie(*inhoud);
         return versie ? *versie : huidig;
     }
     if (extensie != ".zdl" || inhoud->size() < kKopGrootte) {
