@@ -179,6 +179,9 @@ class TForm1 : public QWidget {
     bool MagDeelnemersInvoeren();
     bool HeeftDeelnemers() const;
     void VoerStapUit(QListWidgetItem* item);
+    // Asks to save the open meet first; false when the user cancels or
+    // the save writes nothing.
+    bool MagWedstrijdSluiten();
     void LeesBestand(const QString& pad);
     bool SchrijfBestand();
     void LaadVerenigingenEnLeden();

@@ -13,7 +13,7 @@
 namespace zul {
 namespace {
 
-constexpr const char* kOpenenVraag =
+constexpr const char* kEerstOpslaanVraag =
     "Wilt u uw gegevens eerst opslaan voordat u een nieuw bestand opent? Als u nee kiest verliest "
     "u alle niet opgeslagen gegevens.";
 
@@ -67,6 +67,19 @@ void TForm1::SluitWedstrijd() {
     setWindowTitle(QStringLiteral("ORVA ZUL"));
 }
 
+bool TForm1::MagWedstrijdSluiten() {
+    const Antwoord a =
+        p_.gebruiker().vraag(Soort::Bevestiging, kEerstOpslaanVraag, Knoppen::JaNeeAnnuleer);
+    // A save that wrote nothing (cancelled or failed) keeps the meet.
+    return a != Antwoord::Annuleer && (a != Antwoord::Ja || OpslaanExecute());
+}
+
+void TForm1::Nieuw() {
+    if (MagWedstrijdSluiten()) {
+        NieuweWedstrijd();
+    }
+}
+
 void TForm1::OpenenExecute() {
     OpenDialog1.Map = mappen_.Bestanden;
     const std::optional<QString> pad = kiezer_.Kies(OpenDialog1, this);
@@ -79,12 +92,8 @@ void TForm1::OpenenExecute() {
 
 void TForm1::LeesBestand(const QString& pad) {
     // Opening another file must not lose unsaved work without asking.
-    if (p_.Gewijzigd == 1 || p_.PaginaWijziging != 0) {
-        const Antwoord a =
-            p_.gebruiker().vraag(Soort::Bevestiging, kOpenenVraag, Knoppen::JaNeeAnnuleer);
-        if (a == Antwoord::Annuleer || (a == Antwoord::Ja && !OpslaanExecute())) {
-            return;
-        }
+    if ((p_.Gewijzigd == 1 || p_.PaginaWijziging != 0) && !MagWedstrijdSluiten()) {
+        return;
     }
     if (p_.BestandGeladen == 1) {
         SluitWedstrijd();

@@ -39,9 +39,6 @@ constexpr const char* kEerstDeelnemersPrestatie =
 constexpr const char* kAlleenCompetitie =
     "Deze optie is alleen toegankelijk bij competitiewedstrijden";
 constexpr const char* kGegevensGewijzigd = "De gegevens zijn gewijzigd, wilt u deze opslaan?";
-constexpr const char* kNieuwVraag =
-    "Wilt u uw gegevens eerst opslaan voordat u een nieuw bestand opent? Als u nee kiest verliest "
-    "u alle niet opgeslagen gegevens.";
 
 constexpr int kSchemaRol = Qt::UserRole + 1;
 
@@ -152,19 +149,6 @@ void TForm1::LV_HoofdMenuClick() {
     case 7: FormInstellingen->exec(); break;
     default: break;
     }
-}
-
-void TForm1::Nieuw() {
-    const Antwoord a =
-        p_.gebruiker().vraag(Soort::Bevestiging, kNieuwVraag, Knoppen::JaNeeAnnuleer);
-    if (a == Antwoord::Annuleer) {
-        return;
-    }
-    // A save that wrote nothing (cancelled or failed) keeps the meet.
-    if (a == Antwoord::Ja && !OpslaanExecute()) {
-        return;
-    }
-    NieuweWedstrijd();
 }
 
 bool TForm1::HeeftDeelnemers() const {
