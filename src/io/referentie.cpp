@@ -166,15 +166,6 @@ THDeelnemers AlsLid(const LedenRecord& r) {
 
 std::string Bestandsnaam(const std::string& pad) { return fs::path(pad).filename().string(); }
 
-std::string KleineLetters(std::string tekst) {
-    for (char& c : tekst) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return tekst;
-}
-
 } // namespace
 
 std::string OudOnderdelenBestandMelding(const ReferentieInstellingen& instellingen) {
@@ -465,7 +456,7 @@ void LaadLedenlijst(Programma& p, const std::string& sysfilesMap,
 
 double ReferentieVersie(Programma& p, const std::string& pad, double huidig) {
     const std::string naam = Bestandsnaam(pad);
-    const std::string extensie = KleineLetters(fs::path(pad).extension().string());
+    const std::string extensie = KleineExtensie(pad);
     const std::optional<std::string> inhoud = LeesHeelBestand(pad);
     if (!inhoud) {
         return huidig;
@@ -484,6 +475,27 @@ double ReferentieVersie(Programma& p, const std::string& pad, double huidig) {
         p.gebruiker().meld(Soort::Gewoon, KortsteGetal(versie));
     }
     return versie;
+}
+
+namespace {
+
+std::string KleineLetters(std::string tekst) {
+    for (char& c : tekst) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return tekst;
+}
+
+} // namespace
+
+std::string KleineBestandsnaam(const std::string& pad) {
+    return KleineLetters(fs::path(pad).filename().string());
+}
+
+std::string KleineExtensie(const std::string& pad) {
+    return KleineLetters(fs::path(pad).extension().string());
 }
 
 std::string KortsteGetal(double waarde) {

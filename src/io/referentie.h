@@ -122,6 +122,11 @@ void LaadLedenlijst(Programma& p, const std::string& sysfilesMap,
 // file gives `huidig` back. "sencompe1.zdl" also shows its version.
 double ReferentieVersie(Programma& p, const std::string& pad, double huidig);
 
+// The file name and the extension (with its dot) of a path, in lower
+// case (ASCII letters only), as reference files are told apart by name.
+std::string KleineBestandsnaam(const std::string& pad);
+std::string KleineExtensie(const std::string& pad);
+
 // A number in its shortest decimal form: 31 as "31", 30.5 as "30.5".
 std::string KortsteGetal(double waarde);
 

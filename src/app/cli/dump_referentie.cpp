@@ -1,6 +1,5 @@
 #include "dump_referentie.h"
 
-#include <filesystem>
 #include <ostream>
 
 #include "io/referentie.h"
@@ -12,29 +11,11 @@ namespace zul::cli {
 namespace {
 
 using json = nlohmann::ordered_json;
-namespace fs = std::filesystem;
-
-std::string KleineLetters(std::string tekst) {
-    for (char& c : tekst) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return tekst;
-}
-
-std::string Naam(const std::string& pad) {
-    return KleineLetters(fs::path(pad).filename().string());
-}
-
-std::string Extensie(const std::string& pad) {
-    return KleineLetters(fs::path(pad).extension().string());
-}
 
 // The category catalogue of open meets holds no events; every other
 // catalogue does. A file under another name is read the way that works.
 ReferentieUitkomst LeesEenCatalogus(const std::string& pad, CategorieLijst& lijst) {
-    const bool alleenCategorieen = Naam(pad) == kCategorieenBestand;
+    const bool alleenCategorieen = KleineBestandsnaam(pad) == kCategorieenBestand;
     ReferentieUitkomst u = LeesCatalogus(pad, !alleenCategorieen, lijst);
     if (u.Status == ReferentieStatus::Beschadigd) {
         CategorieLijst anders;
@@ -87,14 +68,14 @@ json LedenJson(const std::string& pad, ReferentieUitkomst& u) {
 } // namespace
 
 bool IsReferentieBestand(const std::string& pad) {
-    const std::string extensie = Extensie(pad);
+    const std::string extensie = KleineExtensie(pad);
     return extensie == ".zdl" || extensie == ".csv" ||
-           (extensie == ".dat" && Naam(pad) != "settings.dat");
+           (extensie == ".dat" && !IsInstellingenBestand(pad));
 }
 
 int DumpReferentie(const std::string& pad, std::ostream& uit, std::ostream& fout) {
     ReferentieUitkomst u;
-    const std::string extensie = Extensie(pad);
+    const std::string extensie = KleineExtensie(pad);
     const json j = extensie == ".zdl"   ? CatalogusJson(pad, u)
                    : extensie == ".csv" ? VerenigingenJson(pad, u)
                                         : LedenJson(pad, u);

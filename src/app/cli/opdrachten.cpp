@@ -1,23 +1,15 @@
 #include "opdrachten.h"
 
-#include <algorithm>
-#include <cctype>
-#include <filesystem>
 #include <ostream>
 
 #include "io/instellingenbestand.h"
 #include "io/meetbestand.h"
+#include "io/referentie.h"
 #include "json_model.h"
 
 namespace zul::cli {
 
 namespace {
-
-std::string KleineLetters(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 // Prints every message and question of a load; answers questions with
 // "ja" or "nee" as asked.
@@ -63,11 +55,11 @@ bool IsBetrouwbaar(const Programma& p) {
 } // namespace
 
 bool IsInstellingenBestand(const std::string& pad) {
-    return KleineLetters(std::filesystem::path(pad).filename().string()) == kInstellingenBestand;
+    return KleineBestandsnaam(pad) == kInstellingenBestand;
 }
 
 bool IsMeetBestand(const std::string& pad) {
-    const std::string ext = KleineLetters(std::filesystem::path(pad).extension().string());
+    const std::string ext = KleineExtensie(pad);
     return ext == ".zul" || ext == ".bak";
 }
 
