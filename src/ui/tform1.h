@@ -183,7 +183,9 @@ class TForm1 : public QWidget {
     // the save writes nothing.
     bool MagWedstrijdSluiten();
     void LeesBestand(const QString& pad);
-    bool SchrijfBestand();
+    // The window title: the open file, or the program's name for a meet
+    // not saved yet.
+    void ToonBestandsNaam();
     void LaadVerenigingenEnLeden();
     bool IsVanDitVenster(const QObject* object) const;
 

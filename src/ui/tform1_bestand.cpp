@@ -57,7 +57,7 @@ void TForm1::NieuweWedstrijd() {
     p_.PaginaWijziging = 0;
     p_.PaginaGevuld = 1;
     CreateStartSubMenu(QString());
-    setWindowTitle(QStringLiteral("ORVA ZUL"));
+    ToonBestandsNaam();
     LaadVerenigingenEnLeden();
     StartAutosave();
 }
@@ -78,6 +78,12 @@ void TForm1::Nieuw() {
     if (MagWedstrijdSluiten()) {
         NieuweWedstrijd();
     }
+}
+
+void TForm1::ToonBestandsNaam() {
+    setWindowTitle(p_.BestandsNaam.empty()
+                       ? QStringLiteral("ORVA ZUL")
+                       : QStringLiteral("ZUL - ") + QString::fromStdString(p_.BestandsNaam));
 }
 
 void TForm1::OpenenExecute() {
@@ -104,9 +110,7 @@ void TForm1::LeesBestand(const QString& pad) {
         zul::Openen(p_, Pad(pad));
     }
     p_.BestandGeladen = 1;
-    setWindowTitle(p_.BestandsNaam.empty()
-                       ? QStringLiteral("ORVA ZUL")
-                       : QStringLiteral("ZUL - ") + QString::fromStdString(p_.BestandsNaam));
+    ToonBestandsNaam();
     p_.Gewijzigd = 0;
     p_.PaginaWijziging = 0;
     // A competition file offers its teams step at once.
@@ -141,7 +145,7 @@ bool TForm1::OpslaanAls() {
     // A failed write keeps the meet marked as changed, so that closing
     // still asks to save.
     if (geschreven) {
-        setWindowTitle(QStringLiteral("ZUL - ") + QString::fromStdString(p_.BestandsNaam));
+        ToonBestandsNaam();
         p_.Gewijzigd = 0;
         p_.PaginaWijziging = 0;
     }
