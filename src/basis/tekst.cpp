@@ -192,24 +192,29 @@ int GetalOf(std::string_view tekst, int standaard) {
     return g ? static_cast<int>(*g) : standaard;
 }
 
-std::string TrimLinks(std::string_view tekst) {
-    std::size_t i = 0;
-    while (i < tekst.size() && static_cast<unsigned char>(tekst[i]) <= ' ') {
-        ++i;
+namespace {
+
+bool IsWit(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+std::string_view TrimViewLinks(std::string_view tekst) {
+    while (!tekst.empty() && IsWit(tekst.front())) {
+        tekst.remove_prefix(1);
     }
-    return std::string(tekst.substr(i));
+    return tekst;
 }
 
-std::string Trim(std::string_view tekst) {
-    std::size_t i = 0;
-    std::size_t eind = tekst.size();
-    while (i < eind && static_cast<unsigned char>(tekst[i]) <= ' ') {
-        ++i;
+} // namespace
+
+std::string_view TrimView(std::string_view tekst) {
+    tekst = TrimViewLinks(tekst);
+    while (!tekst.empty() && IsWit(tekst.back())) {
+        tekst.remove_suffix(1);
     }
-    while (eind > i && static_cast<unsigned char>(tekst[eind - 1]) <= ' ') {
-        --eind;
-    }
-    return std::string(tekst.substr(i, eind - i));
+    return tekst;
 }
+
+std::string TrimLinks(std::string_view tekst) { return std::string(TrimViewLinks(tekst)); }
+
+std::string Trim(std::string_view tekst) { return std::string(TrimView(tekst)); }
 
 } // namespace zul

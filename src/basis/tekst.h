@@ -31,6 +31,9 @@ std::string VanWindows1252(std::string_view bytes);
 std::optional<long long> LeesGeheelGetal(std::string_view tekst);
 int GetalOf(std::string_view tekst, int standaard);
 
+// Blanks here are every byte up to and including the space, so control
+// characters are trimmed too. TrimView returns the part of the text itself.
+std::string_view TrimView(std::string_view tekst);
 std::string Trim(std::string_view tekst);
 std::string TrimLinks(std::string_view tekst);
 

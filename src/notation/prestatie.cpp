@@ -64,13 +64,7 @@ std::int64_t TienMacht(std::size_t n) {
 // not made of digits only (signs and inner blanks are refused too, so
 // that every accepted text stays comparable by its digits).
 std::optional<std::vector<std::string_view>> Cijfergroepen(std::string_view tekst) {
-    std::string_view t = tekst;
-    while (!t.empty() && static_cast<unsigned char>(t.front()) <= ' ') {
-        t.remove_prefix(1);
-    }
-    while (!t.empty() && static_cast<unsigned char>(t.back()) <= ' ') {
-        t.remove_suffix(1);
-    }
+    std::string_view t = TrimView(tekst);
     if (t.empty() || t.size() > MaxCijfers) {
         return std::nullopt;
     }
@@ -221,12 +215,7 @@ struct Gelezen {
 // and special words are no result, digits are a number, anything else is
 // a damaged text. Runs inside sorts, so it works on the text in place.
 Gelezen LeesVoorVergelijking(std::string_view tekst) {
-    while (!tekst.empty() && static_cast<unsigned char>(tekst.front()) <= ' ') {
-        tekst.remove_prefix(1);
-    }
-    while (!tekst.empty() && static_cast<unsigned char>(tekst.back()) <= ' ') {
-        tekst.remove_suffix(1);
-    }
+    tekst = TrimView(tekst);
     if (tekst.empty()) {
         return {Soort::GeenUitslag, 0};
     }

@@ -81,5 +81,20 @@ TEST(Tekst, LeesGeheelGetal) {
     EXPECT_EQ(GetalOf("x", -1), -1);
 }
 
+TEST(Tekst, TrimNeemtBlankoEnStuurtekensAanDeRandWeg) {
+    EXPECT_EQ(Trim(" \t\r\n a b \x01"), "a b");
+    EXPECT_EQ(TrimLinks("\t a b "), "a b ");
+    EXPECT_EQ(Trim(" \t "), "");
+    EXPECT_EQ(TrimLinks(""), "");
+    // Bytes of characters beyond ASCII are no blanks.
+    EXPECT_EQ(Trim("\xC3\xA9 "), "\xC3\xA9");
+
+    const std::string tekst = "  12.5 ";
+    const std::string_view kern = TrimView(tekst);
+    EXPECT_EQ(kern, "12.5");
+    EXPECT_EQ(kern.data(), tekst.data() + 2); // a part of the text itself
+    EXPECT_TRUE(TrimView("   ").empty());
+}
+
 } // namespace
 } // namespace zul
