@@ -80,12 +80,12 @@ int DumpReferentie(const std::string& pad, std::ostream& uit, std::ostream& fout
                    : extensie == ".csv" ? VerenigingenJson(pad, u)
                                         : LedenJson(pad, u);
     if (u.Status == ReferentieStatus::Ontbreekt) {
-        fout << "zul-cli: " << pad << ": het bestand kan niet worden geopend.\n";
+        MeldFout(fout, pad, "het bestand kan niet worden geopend.");
         return kFout;
     }
     uit << JsonTekst(j) << '\n';
     if (u.Status != ReferentieStatus::Gelezen) {
-        fout << "zul-cli: " << pad << ": het bestand is beschadigd: " << u.Fout << '\n';
+        MeldFout(fout, pad, "het bestand is beschadigd: " + u.Fout);
         return kFout;
     }
     return kGoed;

@@ -44,15 +44,15 @@ LeesOpties AlleenLezen() {
     return opties;
 }
 
-void MeldFout(std::ostream& fout, const std::string& pad, const std::string& melding) {
-    fout << "zul-cli: " << pad << ": " << melding << '\n';
-}
-
 bool IsBetrouwbaar(const Programma& p) {
     return AfgerondeVersie(p.BestandVersie) <= static_cast<int>(kHuidigeVersie);
 }
 
 } // namespace
+
+void MeldFout(std::ostream& fout, const std::string& pad, const std::string& melding) {
+    fout << "zul-cli: " << pad << ": " << melding << '\n';
+}
 
 bool IsInstellingenBestand(const std::string& pad) {
     return KleineBestandsnaam(pad) == kInstellingenBestand;

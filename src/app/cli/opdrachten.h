@@ -11,6 +11,9 @@ inline constexpr int kGoed = 0;
 inline constexpr int kFout = 1;
 inline constexpr int kGebruik = 2;
 
+// "zul-cli: <pad>: <melding>" on its own line.
+void MeldFout(std::ostream& fout, const std::string& pad, const std::string& melding);
+
 bool IsInstellingenBestand(const std::string& pad);
 bool IsMeetBestand(const std::string& pad);
 
