@@ -123,6 +123,16 @@ void TrekBanen(Rijen& rijen, std::size_t van, std::size_t tot, std::vector<int> 
     }
 }
 
+// Deals the rows out over the heats in turn, from a drawn heat on, and
+// sorts them by group and heat.
+void VerdeelOverSeries(Rijen& rijen, int series, const Willekeurig& willekeurig) {
+    const int r = Trek(willekeurig, series);
+    for (std::size_t i = 0; i < rijen.size(); ++i) {
+        rijen[i].Serie = static_cast<std::uint8_t>((static_cast<int>(i + 1) + r) % series + 1);
+    }
+    SorteerOpGroepEnSerie(rijen);
+}
+
 std::vector<int> Reeks(int van, int aantal) {
     std::vector<int> r;
     r.reserve(static_cast<std::size_t>(std::max(aantal, 0)));
@@ -173,11 +183,7 @@ void GeplaatsteIndeling(Rijen& rijen, int perSerie, int series, bool laatsteRond
     SorteerOpPrestatie(rijen, type, true, veld || laatsteRonde);
     if (o.Finale == 1) {
         // First round of an event with later rounds: spread the seeds.
-        const int r = Trek(willekeurig, series);
-        for (std::size_t i = 0; i < rijen.size(); ++i) {
-            rijen[i].Serie = static_cast<std::uint8_t>((static_cast<int>(i + 1) + r) % series + 1);
-        }
-        SorteerOpGroepEnSerie(rijen);
+        VerdeelOverSeries(rijen, series, willekeurig);
     }
     const bool geplaatsteBanen = o.BaanKeuze == 0 && ((in.latereRonde && o.IsMeerkamp == 0) ||
                                                       in.wedstrijd.IsStandaardCompetitie());
@@ -214,11 +220,7 @@ void OngeplaatsteIndeling(Rijen& rijen, int perSerie, int series, const TOnderde
     }
     // Spread the athletes of one club over the heats.
     SorteerRijen(rijen, VolgordeOpVereniging{});
-    const int r = Trek(willekeurig, series);
-    for (std::size_t i = 0; i < rijen.size(); ++i) {
-        rijen[i].Serie = static_cast<std::uint8_t>((static_cast<int>(i + 1) + r) % series + 1);
-    }
-    SorteerOpGroepEnSerie(rijen);
+    VerdeelOverSeries(rijen, series, willekeurig);
 
     std::vector<std::vector<std::size_t>> perHeat(static_cast<std::size_t>(series) + 1);
     for (std::size_t i = 0; i < rijen.size(); ++i) {
