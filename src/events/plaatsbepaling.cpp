@@ -16,18 +16,6 @@ constexpr const char* MeldingGelijkePrestaties =
     "De plaatsbepaling is niet bij iedere deelnemer gelukt in verband met gelijke prestaties. "
     "Plaatsbepaling gebeurt door jury aankomst.";
 
-using Heats = std::array<std::vector<std::size_t>, MaxSerieNummer + 1>;
-
-// Row positions per heat number, each in list order, so that every heat
-// is walked without scanning the rows of the others.
-Heats RijenPerSerie(const UitslagenLijst& lijst) {
-    Heats heats;
-    for (std::size_t i = 0; i < lijst.size(); ++i) {
-        heats[lijst[i].Serie].push_back(i);
-    }
-    return heats;
-}
-
 struct Telling {
     int c = 0;         // rows of the heat walked so far
     int p = 0;         // the place shared by a run of equal results (one heat)
@@ -152,7 +140,7 @@ bool BepaalPlaatsen(Programma& p, int aantalSeries, bool estafette) {
     // Every heat that has rows is ranked, also one whose number lies above
     // the count of heats (a gap left by moving rows by hand), so that no
     // row keeps a place from before.
-    const Heats heats = RijenPerSerie(lijst);
+    const RijenPerSerieLijst heats = RijenPerSerie(lijst);
     const auto ploegen =
         estafette ? AantalPloegenPerSerie(lijst) : std::array<int, MaxSerieNummer + 1>{};
     bool gelukt = true;

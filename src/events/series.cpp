@@ -222,10 +222,7 @@ void OngeplaatsteIndeling(Rijen& rijen, int perSerie, int series, const TOnderde
     SorteerRijen(rijen, VolgordeOpVereniging{});
     VerdeelOverSeries(rijen, series, willekeurig);
 
-    std::vector<std::vector<std::size_t>> perHeat(static_cast<std::size_t>(series) + 1);
-    for (std::size_t i = 0; i < rijen.size(); ++i) {
-        perHeat[rijen[i].Serie].push_back(i);
-    }
+    const RijenPerSerieLijst perHeat = RijenPerSerie(rijen);
     const auto ploegen =
         o.IsEstafette() ? AantalPloegenPerSerie(rijen) : decltype(AantalPloegenPerSerie(rijen)){};
     for (int k = 1; k <= series; ++k) {
@@ -340,6 +337,14 @@ std::array<int, MaxSerieNummer + 1> AantalPloegenPerSerie(const UitslagenLijst& 
         vorige[rij.Serie] = &rij;
     }
     return aantal;
+}
+
+RijenPerSerieLijst RijenPerSerie(const UitslagenLijst& lijst) {
+    RijenPerSerieLijst heats;
+    for (std::size_t i = 0; i < lijst.size(); ++i) {
+        heats[lijst[i].Serie].push_back(i);
+    }
+    return heats;
 }
 
 int AantalPloegenInSerie(const UitslagenLijst& lijst, int serie) {

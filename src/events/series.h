@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/hulplijsten.h"
 #include "model/onderdeel.h"
@@ -41,6 +42,11 @@ constexpr int MaxSerieNummer = 255;
 
 // AantalPloegenInSerie for every heat number at once, in one walk.
 std::array<int, MaxSerieNummer + 1> AantalPloegenPerSerie(const UitslagenLijst& lijst);
+
+// Row positions per heat number, each in list order, so that every heat
+// is walked without scanning the rows of the others.
+using RijenPerSerieLijst = std::array<std::vector<std::size_t>, MaxSerieNummer + 1>;
+RijenPerSerieLijst RijenPerSerie(const UitslagenLijst& lijst);
 
 // The automatic assignment of the whole working list `p.Uitslagen`.
 // Returns false, with the list untouched, when a seed cannot be compared
