@@ -20,8 +20,8 @@ namespace zul {
 namespace {
 
 constexpr std::size_t kKopGrootte = 11;
-constexpr std::size_t kMinCategorieBlok = 88 + 4 + 4;
-constexpr std::size_t kMinOnderdeelBlok = 383 + 4 + 4 + 4;
+constexpr std::size_t kMinCategorieBlok = kCategorieRecordGrootte + 4 + 4;
+constexpr std::size_t kMinOnderdeelBlok = kMinOnderdeelRecord + 4 + 4 + 4;
 constexpr std::size_t kMinPloegBlok = 41 + 4;
 constexpr std::size_t kDeelnemerGrootte = 193;
 

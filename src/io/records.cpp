@@ -11,7 +11,6 @@ namespace {
 
 // Smallest sizes of the records, used to check counts against the rest of
 // the data. They are lower bounds over every version.
-constexpr std::size_t kMinOnderdeelRecord = 383; // its fixed texts alone
 constexpr std::size_t kMinSubOnderdeel = kMinOnderdeelRecord + 4;
 constexpr std::size_t kMinPrestatie = 68;
 constexpr std::size_t kHoogteGrootte = 5;

@@ -4,6 +4,7 @@
 // older layout field by field; writers always write the current version.
 // A reader that meets damage throws LeesFout (basis/binair.h).
 
+#include <cstddef>
 #include <memory>
 
 #include "basis/binair.h"
@@ -14,6 +15,11 @@ namespace zul {
 
 inline constexpr double kHuidigeVersie = 32.0;
 inline constexpr int kOudsteVersie = 16;
+
+// Sizes the readers check counts against: a category record is always
+// this long, an event record never shorter (its fixed texts alone).
+inline constexpr std::size_t kCategorieRecordGrootte = 88;
+inline constexpr std::size_t kMinOnderdeelRecord = 383;
 
 // The version as every reader condition compares it: rounded to an
 // integer (halves to even), clamped so that any real gives a usable value.

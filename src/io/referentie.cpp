@@ -16,10 +16,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Smallest sizes a damaged count is checked against.
-constexpr std::size_t kCategorieRecord = 88;
-constexpr std::size_t kOnderdeelRecordMinimaal = 383;
-constexpr std::size_t kKopGrootte = 11 + 8;
+// A catalogue starts with its tag (length byte and 10 characters) and
+// its version real.
+constexpr std::size_t kTagGrootte = 11;
+constexpr std::size_t kKopGrootte = kTagGrootte + 8;
 
 ReferentieUitkomst Beschadigd(std::string fout, double versie = 0.0) {
     ReferentieUitkomst u;
@@ -63,7 +63,7 @@ void LeesCatalogusCategorie(BinaireLezer& lezer, double versie, bool metOnderdel
     }
     TCategorie& categorie = *doel.back();
     const std::size_t vlag = AfgerondeVersie(versie) >= 18 ? 4 : 0;
-    const std::size_t n = lezer.LeesAantal(kOnderdeelRecordMinimaal + vlag);
+    const std::size_t n = lezer.LeesAantal(kMinOnderdeelRecord + vlag);
     for (std::size_t i = 0; i < n; ++i) {
         categorie.Onderdelen.push_back(LeesOnderdeel(lezer, versie));
     }
@@ -216,13 +216,13 @@ ReferentieUitkomst LeesCatalogusBytes(std::string_view bytes, bool metOnderdelen
     BinaireLezer lezer(bytes);
     ReferentieUitkomst uitkomst;
     try {
-        lezer.SlaOver(11); // length byte and tag
+        lezer.SlaOver(kTagGrootte);
         uitkomst.Versie = lezer.LeesReal();
         if (AfgerondeVersie(uitkomst.Versie) < minimaleVersie) {
             uitkomst.Status = ReferentieStatus::OudeVersie;
             return uitkomst;
         }
-        const std::size_t perCategorie = kCategorieRecord + (metOnderdelen ? 4 : 0);
+        const std::size_t perCategorie = kCategorieRecordGrootte + (metOnderdelen ? 4 : 0);
         const std::size_t n = lezer.LeesAantal(perCategorie);
         for (std::size_t i = 0; i < n; ++i) {
             LeesCatalogusCategorie(lezer, uitkomst.Versie, metOnderdelen, doel);
@@ -469,7 +469,7 @@ double ReferentieVersie(Programma& p, const std::string& pad, double huidig) {
         return huidig;
     }
     BinaireLezer lezer(*inhoud);
-    lezer.SlaOver(11);
+    lezer.SlaOver(kTagGrootte);
     const double versie = lezer.LeesReal();
     if (naam == "sencompe1.zdl") {
         p.gebruiker().meld(Soort::Gewoon, KortsteGetal(versie));
