@@ -1,5 +1,6 @@
 #include "basis/tekst.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -211,6 +212,15 @@ std::string_view TrimView(std::string_view tekst) {
         tekst.remove_suffix(1);
     }
     return tekst;
+}
+
+bool GelijkOngeachtHoofdletters(std::string_view a, std::string_view b) {
+    const auto hoofdletter = [](char c) {
+        return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+               return hoofdletter(x) == hoofdletter(y);
+           });
 }
 
 std::string TrimLinks(std::string_view tekst) { return std::string(TrimViewLinks(tekst)); }

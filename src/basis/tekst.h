@@ -31,6 +31,10 @@ std::string VanWindows1252(std::string_view bytes);
 std::optional<long long> LeesGeheelGetal(std::string_view tekst);
 int GetalOf(std::string_view tekst, int standaard);
 
+// Equal when letter case is ignored; only a-z and A-Z have a case here,
+// whatever the locale.
+bool GelijkOngeachtHoofdletters(std::string_view a, std::string_view b);
+
 // Blanks here are every byte up to and including the space, so control
 // characters are trimmed too. TrimView returns the part of the text itself.
 std::string_view TrimView(std::string_view tekst);

@@ -1,7 +1,6 @@
 #include "model/uitslagenlijst.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace zul {
 
@@ -36,17 +35,10 @@ namespace {
 
 // Result entry accepts "dnf" as well as "DNF" and ranking gives neither a
 // place, so the test here ignores letter case too.
-bool GelijkZonderHoofdletters(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) ==
-                      std::toupper(static_cast<unsigned char>(y));
-           });
-}
-
 bool IsSpeciaal(const Programma& p, std::string_view prestatie) {
     return std::any_of(
         p.SpecialePrestaties.begin(), p.SpecialePrestaties.end(),
-        [prestatie](const std::string& s) { return GelijkZonderHoofdletters(s, prestatie); });
+        [prestatie](const std::string& s) { return GelijkOngeachtHoofdletters(s, prestatie); });
 }
 
 } // namespace

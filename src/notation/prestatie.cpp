@@ -14,20 +14,6 @@ namespace {
 
 constexpr std::array<std::string_view, 4> SpecialeWoorden = {"DNF", "DNS", "A", "DQ"};
 
-char Hoofdletter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool GelijkZonderHoofdletters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Hoofdletter(a[i]) != Hoofdletter(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool AlleenCijfers(std::string_view s) {
     if (s.empty()) {
         return false;
@@ -289,7 +275,7 @@ int VergelijkPlaatsen(int plaatsA, int plaatsB) {
 
 bool IsSpecialePrestatie(std::string_view tekst) {
     for (const std::string_view woord : SpecialeWoorden) {
-        if (GelijkZonderHoofdletters(tekst, woord)) {
+        if (GelijkOngeachtHoofdletters(tekst, woord)) {
             return true;
         }
     }

@@ -96,5 +96,17 @@ TEST(Tekst, TrimNeemtBlankoEnStuurtekensAanDeRandWeg) {
     EXPECT_TRUE(TrimView("   ").empty());
 }
 
+TEST(Tekst, GelijkOngeachtHoofdletters) {
+    EXPECT_TRUE(GelijkOngeachtHoofdletters("dnf", "DNF"));
+    EXPECT_TRUE(GelijkOngeachtHoofdletters("Dq", "dQ"));
+    EXPECT_TRUE(GelijkOngeachtHoofdletters("", ""));
+    EXPECT_FALSE(GelijkOngeachtHoofdletters("DNF", "DNS"));
+    EXPECT_FALSE(GelijkOngeachtHoofdletters("DN", "DNF"));
+    // Only a-z and A-Z have a case: other bytes must match exactly.
+    EXPECT_FALSE(GelijkOngeachtHoofdletters("\xC3\xA9", "\xC3\x89"));
+    EXPECT_FALSE(GelijkOngeachtHoofdletters("@", "`"));
+    EXPECT_FALSE(GelijkOngeachtHoofdletters("[", "{"));
+}
+
 } // namespace
 } // namespace zul
