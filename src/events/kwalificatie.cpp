@@ -250,10 +250,7 @@ bool KwalificatieVolgendeRonde(Programma& p, const TOnderdeel& onderdeel) {
         return false;
     }
     UitslagenLijst& lijst = p.Uitslagen;
-    const int type = onderdeel.TypeOnderdeel;
-    SorteerOpGroepEnSerie(lijst);
-    const int series = AantalSeries(lijst, 255);
-    SorteerOpPrestatie(lijst, type, false, false);
+    const int series = SorteerVoorRangschikking(lijst, onderdeel.TypeOnderdeel);
 
     int volgendeSeries = AantalSeriesVolgendeRonde(p, onderdeel, series);
     if (volgende->AantalFinales != 0) {

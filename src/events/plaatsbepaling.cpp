@@ -122,6 +122,15 @@ int AantalInSerie(const UitslagenLijst& lijst, int serie, int groep) {
     }));
 }
 
+int SorteerVoorRangschikking(UitslagenLijst& lijst, int typeOnderdeel) {
+    SorteerOpGroepEnSerie(lijst);
+    const int series = AantalSeries(lijst, 255);
+    // Rows without a result first, then worst to best: the walk from the
+    // end meets the best result first and the rows without one last.
+    SorteerOpPrestatie(lijst, typeOnderdeel, false, false);
+    return series;
+}
+
 bool BepaalPlaatsen(Programma& p, int aantalSeries, bool estafette) {
     p.PaginaWijziging = 4;
     UitslagenLijst& lijst = p.Uitslagen;
@@ -159,12 +168,7 @@ Plaatsuitkomst Plaatsbepaling(Programma& p, const TOnderdeel& onderdeel) {
         p.gebruiker().meld(Soort::Fout, MeldingOnleesbarePrestatie(*tekst));
         return Plaatsuitkomst::Onleesbaar;
     }
-    const int type = onderdeel.TypeOnderdeel;
-    SorteerOpGroepEnSerie(lijst);
-    const int series = AantalSeries(lijst, 255);
-    // Rows without a result first, then worst to best: the walk from the
-    // end meets the best result first and the rows without one last.
-    SorteerOpPrestatie(lijst, type, false, false);
+    const int series = SorteerVoorRangschikking(lijst, onderdeel.TypeOnderdeel);
     const bool gelukt = BepaalPlaatsen(p, series, onderdeel.IsEstafette());
     SorteerOpGroepSerieEnBaan(lijst);
     return gelukt ? Plaatsuitkomst::Geplaatst : Plaatsuitkomst::GelijkePrestaties;

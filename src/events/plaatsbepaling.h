@@ -22,6 +22,11 @@ int AantalSeries(const UitslagenLijst& lijst, int groep);
 // Rows of heat `serie` (-1: every heat) in group `groep` (255: every group).
 int AantalInSerie(const UitslagenLijst& lijst, int serie, int groep);
 
+// Puts the list in the order that BepaalPlaatsen and Kwalificeer walk:
+// by result, the rows without a result first and the best result last.
+// Returns the number of heats, counted in group and heat order first.
+int SorteerVoorRangschikking(UitslagenLijst& lijst, int typeOnderdeel);
+
 // The place assignment proper, on `p.Uitslagen` sorted by result with the
 // rows without a result first and the best result last. With one heat the
 // places run over all rows (1, 2, 2, 4); with several, every heat is
