@@ -170,9 +170,7 @@ bool TForm1::MagDeelnemersInvoeren() {
         TS_WedstrijdGegevens->E_WedstrijdDatum->setFocus();
         return false;
     }
-    const bool onderdelen = std::any_of(w.Categorieen.begin(), w.Categorieen.end(),
-                                        [](const auto& c) { return c->AantalOnderdelen() > 0; });
-    if (!onderdelen) {
+    if (w.AantalOnderdelen() == 0) {
         p_.gebruiker().meld(Soort::Informatie, kEerstOnderdelen);
         return false;
     }
