@@ -110,15 +110,17 @@ void TForm2::VulVanCategorie() {
     SE_MaxNrEstafettes->setValue(c.MaxAantalEstafettes);
 }
 
-void TForm2::LeeftijdExit(QLineEdit* veld) {
-    if (!IsGeldigeLeeftijd(veld->text())) {
-        p_.gebruiker().meld(Soort::Fout, kLeeftijd);
-        veld->setFocus();
+bool TForm2::LeeftijdCheck(QLineEdit* veld) {
+    if (IsGeldigeLeeftijd(veld->text())) {
+        return true;
     }
+    p_.gebruiker().meld(Soort::Fout, kLeeftijd);
+    veld->setFocus();
+    return false;
 }
 
-void TForm2::E_GebJaarVanExit() { LeeftijdExit(E_GebJaarVan); }
-void TForm2::E_GebJaarTotExit() { LeeftijdExit(E_GebJaarTot); }
+void TForm2::E_GebJaarVanExit() { LeeftijdCheck(E_GebJaarVan); }
+void TForm2::E_GebJaarTotExit() { LeeftijdCheck(E_GebJaarTot); }
 
 bool TForm2::E_NaamCategorieCheck() {
     const std::string naam = S(E_NaamCategorie->text());
@@ -155,12 +157,8 @@ void TForm2::B_OpslaanClick() {
     }
     // Enter on the default button saves without leaving the age field, so
     // the ages are checked here as well.
-    for (QLineEdit* veld : {E_GebJaarVan, E_GebJaarTot}) {
-        if (!IsGeldigeLeeftijd(veld->text())) {
-            p_.gebruiker().meld(Soort::Fout, kLeeftijd);
-            veld->setFocus();
-            return;
-        }
+    if (!LeeftijdCheck(E_GebJaarVan) || !LeeftijdCheck(E_GebJaarTot)) {
+        return;
     }
     CategorieGegevens g;
     g.Naam = S(E_NaamCategorie->text());

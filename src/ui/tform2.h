@@ -58,7 +58,9 @@ class TForm2 : public QDialog {
   private:
     void MaakControls();
     void MaakLayout();
-    void LeeftijdExit(QLineEdit* veld);
+    // Shows the message and gives the field the focus when its age is not
+    // valid.
+    bool LeeftijdCheck(QLineEdit* veld);
     void VulVanCategorie();
     void Leeg();
 
