@@ -30,28 +30,18 @@ bool HeeftHogeTekens(std::string_view s) {
                        [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
-// Lower place first; a place of 0 or less is no place and comes last.
-bool EerderePlaats(int a, int b) {
-    const bool geenA = a <= 0;
-    const bool geenB = b <= 0;
-    if (geenA || geenB) {
-        return !geenA && geenB;
-    }
-    return a < b;
-}
-
 } // namespace
 
 bool VolgordeOpUitslag::operator()(const THUitslagen& a, const THUitslagen& b) const {
+    const int r = VergelijkPrestatiesMetPlaats(a.Prestatie, b.Prestatie, a.Plaatsing, TypeOnderdeel,
+                                               b.Plaatsing);
     // Distance runs get no tie-break from the comparison itself, but this
-    // order breaks ties by place for every kind of event.
-    if (TypeOnderdeel == Type::LoopAfstand &&
-        VergelijkPrestaties(a.Prestatie, b.Prestatie, TypeOnderdeel) == 0 &&
-        IsEchtePrestatie(a.Prestatie) && IsEchtePrestatie(b.Prestatie)) {
-        return EerderePlaats(a.Plaatsing, b.Plaatsing);
+    // order breaks ties of real results by place for every kind of event.
+    if (r == 0 && TypeOnderdeel == Type::LoopAfstand && IsEchtePrestatie(a.Prestatie) &&
+        IsEchtePrestatie(b.Prestatie)) {
+        return VergelijkPlaatsen(a.Plaatsing, b.Plaatsing) > 0;
     }
-    return VergelijkPrestatiesMetPlaats(a.Prestatie, b.Prestatie, a.Plaatsing, TypeOnderdeel,
-                                        b.Plaatsing) > 0;
+    return r > 0;
 }
 
 bool VolgordeOpUitslagAlleen::operator()(const THUitslagen& a, const THUitslagen& b) const {

@@ -261,7 +261,8 @@ bool HogerIsBeter(int typeOnderdeel) {
 
 bool LagerIsBeter(int typeOnderdeel) { return typeOnderdeel >= 3 && typeOnderdeel <= 7; }
 
-// A place of 0 or less is no place: it ranks after every real place.
+} // namespace
+
 int VergelijkPlaatsen(int plaatsA, int plaatsB) {
     const bool geenA = plaatsA <= 0;
     const bool geenB = plaatsB <= 0;
@@ -270,8 +271,6 @@ int VergelijkPlaatsen(int plaatsA, int plaatsB) {
     }
     return plaatsA < plaatsB ? 1 : (plaatsA > plaatsB ? -1 : 0);
 }
-
-} // namespace
 
 bool IsSpecialePrestatie(std::string_view tekst) {
     for (const std::string_view woord : SpecialeWoorden) {

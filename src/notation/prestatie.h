@@ -52,6 +52,11 @@ int VergelijkPrestaties(std::string_view a, std::string_view b, int typeOnderdee
 int VergelijkPrestatiesMetPlaats(std::string_view a, std::string_view b, int plaatsA,
                                  int typeOnderdeel, int plaatsB);
 
+// The tie-break by place on its own: 1 when a has the better (lower) place,
+// -1 when b has, 0 when equal. A place of 0 or less is no place and comes
+// after every real place.
+int VergelijkPlaatsen(int plaatsA, int plaatsB);
+
 // False for a text that is neither empty, special, nor digits once the
 // full stops are removed (only a damaged file holds such a text).
 bool IsLeesbarePrestatie(std::string_view tekst);

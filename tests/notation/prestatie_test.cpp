@@ -228,6 +228,20 @@ TEST(VergelijkPrestaties, MetPlaatsAlsTiebreak) {
     }
 }
 
+TEST(VergelijkPlaatsen, LagerIsBeterZonderPlaatsAchteraan) {
+    struct Geval {
+        int a;
+        int b;
+        int verwacht;
+    } gevallen[] = {
+        {1, 2, 1}, {3, 3, 0}, {7, 0, 1}, {2, -1, 1}, {0, -1, 0}, {-1, -1, 0},
+    };
+    for (const auto& g : gevallen) {
+        EXPECT_EQ(VergelijkPlaatsen(g.a, g.b), g.verwacht) << g.a << " vs " << g.b;
+        EXPECT_EQ(VergelijkPlaatsen(g.b, g.a), -g.verwacht) << g.b << " vs " << g.a;
+    }
+}
+
 TEST(VergelijkPrestaties, LeesbaarEnEcht) {
     struct Geval {
         const char* tekst;
