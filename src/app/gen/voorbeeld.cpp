@@ -263,6 +263,13 @@ Lijst Prestaties(TOnderdeel& o) {
     return lijst;
 }
 
+// Orders rows best performance first.
+auto BesteEerst(int type) {
+    return [type](const TPrestatie* a, const TPrestatie* b) {
+        return VergelijkPrestaties(a->Prestatie.str(), b->Prestatie.str(), type) > 0;
+    };
+}
+
 // Heats of at most `perSerie`, lanes from 1 (field events: one "heat",
 // the order of competing).
 void DeelIn(const Lijst& lijst, int perSerie) {
@@ -281,10 +288,7 @@ void Plaats(const Lijst& lijst, int type) {
         perSerie[p->Serie].push_back(p);
     }
     for (auto& [serie, rijen] : perSerie) {
-        std::stable_sort(
-            rijen.begin(), rijen.end(), [type](const TPrestatie* a, const TPrestatie* b) {
-                return VergelijkPrestaties(a->Prestatie.str(), b->Prestatie.str(), type) > 0;
-            });
+        std::stable_sort(rijen.begin(), rijen.end(), BesteEerst(type));
         for (std::size_t i = 0; i < rijen.size(); ++i) {
             const bool gelijk = i > 0 && rijen[i]->Prestatie == rijen[i - 1]->Prestatie;
             if (gelijk && perSerie.size() > 1) {
@@ -552,16 +556,12 @@ class Bouwer {
                 rest.push_back(p);
             }
         }
-        std::stable_sort(rest.begin(), rest.end(), [&o](const TPrestatie* a, const TPrestatie* b) {
-            return VergelijkPrestaties(a->Prestatie.str(), b->Prestatie.str(), o.TypeOnderdeel) > 0;
-        });
+        std::stable_sort(rest.begin(), rest.end(), BesteEerst(o.TypeOnderdeel));
         for (std::size_t i = 0; i < rest.size() && door.size() < 8; ++i) {
             rest[i]->Kwalificatie = 2;
             door.push_back(rest[i]);
         }
-        std::stable_sort(door.begin(), door.end(), [&o](const TPrestatie* a, const TPrestatie* b) {
-            return VergelijkPrestaties(a->Prestatie.str(), b->Prestatie.str(), o.TypeOnderdeel) > 0;
-        });
+        std::stable_sort(door.begin(), door.end(), BesteEerst(o.TypeOnderdeel));
         TOnderdeel& finale = *o.Onderdelen.back();
         Tijdstip(finale, 16 * 60 + 30);
         static constexpr int kBanen[] = {4, 5, 3, 6, 2, 7, 1, 8};
