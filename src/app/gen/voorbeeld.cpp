@@ -336,14 +336,12 @@ void Tijdstip(TOnderdeel& o, int minuten, std::uint8_t dag = 1) {
 
 const TOnderdeel& CatalogusOnderdeel(const Referentiedata& data, std::string_view categorie,
                                      std::string_view naam) {
-    for (const auto& c : data.Onderdelen) {
-        if (c->Naam != categorie) {
-            continue;
-        }
-        for (const auto& o : c->Onderdelen) {
-            if (o->Naam == naam) {
-                return *o;
-            }
+    const int c = IndexInLijst(data.Onderdelen, categorie);
+    if (c >= 0) {
+        const TCategorie& lijst = *data.Onderdelen[static_cast<std::size_t>(c)];
+        const int o = lijst.IndexOnderdeel(naam);
+        if (o >= 0) {
+            return *lijst.Onderdelen[static_cast<std::size_t>(o)];
         }
     }
     throw GenereerFout("voorbeeld: " + std::string(naam) + " ontbreekt bij " +
