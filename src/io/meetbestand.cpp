@@ -193,9 +193,14 @@ LeesResultaat LeesUitBytes(Programma& p, std::string_view bytes, const LeesOptie
     return resultaat;
 }
 
+// The folder a file goes into; "." for a bare name.
+std::filesystem::path MapVan(const std::filesystem::path& doel) {
+    return doel.has_parent_path() ? doel.parent_path() : std::filesystem::path(".");
+}
+
 std::string TijdelijkeNaam(const std::filesystem::path& doel) {
     static std::atomic<unsigned> teller{0};
-    const auto map = doel.has_parent_path() ? doel.parent_path() : std::filesystem::path(".");
+    const auto map = MapVan(doel);
     std::string naam = ".";
     naam += doel.filename().string();
     naam += ".tmp-";
@@ -220,7 +225,7 @@ bool SchrijfAlles(int fd, std::string_view inhoud) {
 }
 
 void SynchroniseerMap(const std::filesystem::path& doel) {
-    const auto map = doel.has_parent_path() ? doel.parent_path() : std::filesystem::path(".");
+    const auto map = MapVan(doel);
     const int fd = ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
