@@ -9,6 +9,7 @@
 #include "basis/gebruiker.h"
 #include "basis/tekst.h"
 #include "events/puntentabellen.h"
+#include "events/vuluitslagen.h"
 #include "model/programma.h"
 #include "notation/prestatie.h"
 
@@ -136,24 +137,6 @@ void TelOp(Programma& p, TOnderdeel& meerkamp, std::int32_t startnummer, OptelRu
         }
     }
     hoofd.Punten = static_cast<std::int32_t>(std::min<std::int64_t>(som, INT32_MAX));
-}
-
-// The birth dates of the meet by start number; the first participant of a
-// number, as VindDeelnemer finds it.
-std::unordered_map<std::int32_t, std::string_view>
-GeboortedatumsPerStartnummer(const Programma& p) {
-    std::unordered_map<std::int32_t, std::string_view> datums;
-    if (!p.Wedstrijd) {
-        return datums;
-    }
-    for (const auto& c : p.Wedstrijd->Categorieen) {
-        for (const auto& ploeg : c->Ploegen) {
-            for (const auto& d : ploeg->Deelnemers) {
-                datums.emplace(d->Startnummer, d->Geboortedatum.str());
-            }
-        }
-    }
-    return datums;
 }
 
 // Any row without a place blocks points by place (CompetitieKeuze 2),
@@ -288,16 +271,19 @@ bool KiesTabel(Programma& p, const TCategorie& categorie, TOnderdeel& meerkamp, 
     omgeving.WedstrijdDatum = p.Wedstrijd ? p.Wedstrijd->Datum.str() : std::string_view{};
     omgeving.sekse = SekseVanCategorie(categorie);
     const bool scoort = !sleutel.empty() && !geblokkeerd;
-    const auto geboortedatums = scoort ? GeboortedatumsPerStartnummer(p)
-                                       : std::unordered_map<std::int32_t, std::string_view>{};
+    // The birth date of the first participant of a number, as
+    // VindDeelnemer finds it.
+    const StartnummerIndex deelnemers =
+        scoort && p.Wedstrijd ? BouwStartnummerIndex(*p.Wedstrijd) : StartnummerIndex{};
     for (auto& entry : sub.Prestaties) {
         if (!scoort) {
             entry->Punten = -1;
             continue;
         }
-        const auto d = geboortedatums.find(entry->Startnummer);
+        const auto d = deelnemers.find(entry->Startnummer);
         const std::string_view geboortedatum =
-            d != geboortedatums.end() ? d->second : std::string_view{};
+            d != deelnemers.end() ? DeelnemerOp(*p.Wedstrijd, d->second)->Geboortedatum.str()
+                                  : std::string_view{};
         entry->Punten = BerekenMeerkampPunten(sub, sleutel, puntenNaam, geboortedatum,
                                               entry->Prestatie.str(), omgeving);
     }

@@ -23,6 +23,12 @@ StartnummerIndex BouwStartnummerIndex(const TWedstrijd& wedstrijd) {
     return index;
 }
 
+const TDeelnemer* DeelnemerOp(const TWedstrijd& wedstrijd, const DeelnemerPositie& positie) {
+    return wedstrijd.Categorie(positie.Categorie)
+        ->Ploeg(positie.Ploeg)
+        ->Deelnemer(positie.Deelnemer);
+}
+
 std::optional<OnderdeelPositie> ZoekOnderdeelPositie(const TWedstrijd& wedstrijd,
                                                      const TOnderdeel* onderdeel) {
     if (onderdeel == nullptr) {

@@ -24,6 +24,8 @@ using StartnummerIndex = std::unordered_map<std::int32_t, DeelnemerPositie>;
 // the first in category, team and list order wins, as ZoekDeelnemerPositie
 // finds it.
 StartnummerIndex BouwStartnummerIndex(const TWedstrijd& wedstrijd);
+// The participant at a position of that index.
+const TDeelnemer* DeelnemerOp(const TWedstrijd& wedstrijd, const DeelnemerPositie& positie);
 
 // Where an event record sits in the meet: category, main event, and the
 // round or part (-1 for the main event itself).

@@ -784,6 +784,20 @@ TEST_F(MeerkampPuntenTest, MannelijkeMasterInCatalogusCategorieKrijgtMannenFacto
               Entry(Sub(0), 0).Punten);
 }
 
+TEST_F(MeerkampPuntenTest, DubbelStartnummerNeemtGeboortedatumVanDeEerste) {
+    Maak("Mannen Masters", 0, 1);
+    Deelnemer(11, "15-05-1943"); // band 50
+    // The same number once more, in a later team: too young for a band.
+    auto ploeg = std::make_unique<TPloeg>("Tweede", 1);
+    auto tweede = std::make_unique<TDeelnemer>(11);
+    tweede->Geboortedatum = "01-01-1990";
+    ploeg->Deelnemers.push_back(std::move(tweede));
+    categorie->Ploegen.push_back(std::move(ploeg));
+    Entry(Sub(0), 0).Prestatie = "12.00";
+    KiesTabel(p, *categorie, *meerkamp, Sub(0));
+    EXPECT_EQ(Entry(Sub(0), 0).Punten, TabelPunten("iaaf", "Mannen Masters", "100m", 3, 10.27));
+}
+
 TEST_F(MeerkampPuntenTest, LijstenUitDePasMeldenEenmaalEnTellenEigenPunten) {
     Maak("Mannen Senioren", 0, 1);
     Deelnemer(11, "");
