@@ -24,6 +24,14 @@ bool VoegDeelnemerToe(TCategorie& categorie, int ploeg, std::unique_ptr<TDeelnem
 
 namespace {
 
+// The participant at (HuidigePloeg, HuidigeDeelnemer) of the category, if
+// that position holds the start number: a stale position names nobody.
+TDeelnemer* DeelnemerOpPositie(const Programma& p, const TCategorie* c, std::int32_t startnummer) {
+    const TPloeg* ploeg = c != nullptr ? c->Ploeg(p.HuidigePloeg) : nullptr;
+    TDeelnemer* d = ploeg != nullptr ? ploeg->Deelnemer(p.HuidigeDeelnemer) : nullptr;
+    return d != nullptr && d->Startnummer == startnummer ? d : nullptr;
+}
+
 // Copies the participant's entry of event `oud` into the same-named event
 // `nieuw`, parts included, keeping every part list parallel to its main
 // list.
@@ -63,9 +71,8 @@ bool WijzigCategorie(Programma& p, int oudeCategorie, std::int32_t startnummer,
     if (oud == nullptr || nieuw == nullptr || nieuw == oud) {
         return false;
     }
-    const TPloeg* ploeg = oud->Ploeg(p.HuidigePloeg);
-    TDeelnemer* d = ploeg != nullptr ? ploeg->Deelnemer(p.HuidigeDeelnemer) : nullptr;
-    if (d == nullptr || d->Startnummer != startnummer) {
+    TDeelnemer* d = DeelnemerOpPositie(p, oud, startnummer);
+    if (d == nullptr) {
         return false;
     }
     // The participant must have a team to go to; an open meet's category
@@ -98,15 +105,14 @@ std::unique_ptr<TDeelnemer> VerwijderDeelnemer(Programma& p, int categorie,
                                                std::int32_t startnummer) {
     TWedstrijd& w = *p.Wedstrijd;
     TCategorie* c = w.Categorie(categorie);
-    TPloeg* ploeg = c != nullptr ? c->Ploeg(p.HuidigePloeg) : nullptr;
-    const TDeelnemer* huidig = ploeg != nullptr ? ploeg->Deelnemer(p.HuidigeDeelnemer) : nullptr;
     // A stale position must not take out somebody else.
-    if (huidig == nullptr || huidig->Startnummer != startnummer) {
+    if (DeelnemerOpPositie(p, c, startnummer) == nullptr) {
         return nullptr;
     }
-    auto it = ploeg->Deelnemers.begin() + p.HuidigeDeelnemer;
+    auto& deelnemers = c->Ploeg(p.HuidigePloeg)->Deelnemers;
+    auto it = deelnemers.begin() + p.HuidigeDeelnemer;
     std::unique_ptr<TDeelnemer> d = std::move(*it);
-    ploeg->Deelnemers.erase(it);
+    deelnemers.erase(it);
     if (d->Categorie != "x") {
         for (auto& e : c->Onderdelen) {
             e->SchrijfUit(startnummer);
