@@ -6,11 +6,10 @@
 #include <QListWidget>
 
 #include "model/categoriebeheer.h"
+#include "ui/qthulp.h"
 
 namespace zul {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 bool Bevat(const std::vector<std::string>& regels, const std::string& naam) {
     return std::find(regels.begin(), regels.end(), naam) != regels.end();

@@ -21,6 +21,7 @@
 #include "ui/pages/categorie.h"
 #include "ui/pages/overige.h"
 #include "ui/pages/wedstrijdgegevens.h"
+#include "ui/qthulp.h"
 #include "ui/tf_optiescategorieen.h"
 #include "ui/tform2.h"
 #include "ui/tform4.h"
@@ -38,12 +39,6 @@ QListWidget* MaakMenu(QWidget* ouder, const char* naam) {
     lv->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lv->setFixedWidth(190);
     return lv;
-}
-
-QLabel* MaakLabel(QWidget* ouder, const char* naam, const QString& tekst) {
-    auto* l = new QLabel(tekst, ouder);
-    l->setObjectName(QString::fromLatin1(naam));
-    return l;
 }
 
 } // namespace
@@ -71,7 +66,7 @@ TForm1::TForm1(Programma& programma, ProgrammaMappen mappen, BestandsKiezer& kie
 TForm1::~TForm1() { qApp->removeEventFilter(this); }
 
 void TForm1::MaakControls() {
-    L_MenuItem = MaakLabel(this, "L_MenuItem", QString());
+    L_MenuItem = Maak<QLabel>(this, "L_MenuItem");
     QFont titel = L_MenuItem->font();
     titel.setBold(true);
     titel.setPointSizeF(titel.pointSizeF() * 1.4);
@@ -95,7 +90,7 @@ void TForm1::MaakControls() {
 QWidget* TForm1::MaakMenuKolom() {
     auto* kolom = new QWidget(this);
     kolom->setObjectName(QStringLiteral("P_Menu"));
-    L_Hoofdmenu = MaakLabel(kolom, "L_Hoofdmenu", QStringLiteral("Hoofdmenu"));
+    L_Hoofdmenu = Maak<QLabel>(kolom, "L_Hoofdmenu", QStringLiteral("Hoofdmenu"));
     LV_HoofdMenu = MaakMenu(kolom, "LV_HoofdMenu");
     for (const char* item : {"Opslaan", "Opslaan Als", "Nieuw", "Openen", "Afdrukken", "Exporteren",
                              "Importeren", "Instellingen"}) {
@@ -103,7 +98,7 @@ QWidget* TForm1::MaakMenuKolom() {
     }
     LV_HoofdMenu->setFixedHeight(LV_HoofdMenu->sizeHintForRow(0) * 8 +
                                  2 * LV_HoofdMenu->frameWidth() + 4);
-    L_ContextMenu = MaakLabel(kolom, "L_ContextMenu", QStringLiteral("ContextMenu"));
+    L_ContextMenu = Maak<QLabel>(kolom, "L_ContextMenu", QStringLiteral("ContextMenu"));
     LV_ContextMenu = MaakMenu(kolom, "LV_ContextMenu");
     for (QLabel* l : {L_Hoofdmenu, L_ContextMenu}) {
         QFont f = l->font();
@@ -136,7 +131,7 @@ QWidget* TForm1::MaakMenuKolom() {
 QWidget* TForm1::MaakOnderbalk() {
     auto* balk = new QWidget(this);
     balk->setObjectName(QStringLiteral("P_Onder"));
-    L_Hint = MaakLabel(balk, "L_Hint", QStringLiteral("Hint:"));
+    L_Hint = Maak<QLabel>(balk, "L_Hint", QStringLiteral("Hint:"));
     M_Help = new QPlainTextEdit(balk);
     M_Help->setObjectName(QStringLiteral("M_Help"));
     M_Help->setReadOnly(true);
@@ -153,11 +148,11 @@ QWidget* TForm1::MaakOnderbalk() {
     SpeedButton3->hide();
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
-    Label43 = MaakLabel(balk, "Label43", QString::fromUtf8(kVersie));
-    L_MinutenBackup = MaakLabel(balk, "L_MinutenBackup", QStringLiteral("10"));
-    L_DubbelePuntBackup = MaakLabel(balk, "L_DubbelePuntBackup", QStringLiteral(":"));
-    L_SecondesBackup = MaakLabel(balk, "L_SecondesBackup", QStringLiteral("0"));
-    L_Backup = MaakLabel(balk, "L_Backup", QStringLiteral("autosave"));
+    Label43 = Maak<QLabel>(balk, "Label43", QString::fromUtf8(kVersie));
+    L_MinutenBackup = Maak<QLabel>(balk, "L_MinutenBackup", QStringLiteral("10"));
+    L_DubbelePuntBackup = Maak<QLabel>(balk, "L_DubbelePuntBackup", QStringLiteral(":"));
+    L_SecondesBackup = Maak<QLabel>(balk, "L_SecondesBackup", QStringLiteral("0"));
+    L_Backup = Maak<QLabel>(balk, "L_Backup", QStringLiteral("autosave"));
     L_MinutenBackup->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     L_MinutenBackup->setMinimumWidth(L_MinutenBackup->fontMetrics().horizontalAdvance("000"));
     L_SecondesBackup->setMinimumWidth(L_SecondesBackup->fontMetrics().horizontalAdvance("000"));

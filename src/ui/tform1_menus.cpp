@@ -12,6 +12,7 @@
 #include "ui/pages/categorie.h"
 #include "ui/pages/overige.h"
 #include "ui/pages/wedstrijdgegevens.h"
+#include "ui/qthulp.h"
 #include "ui/tform1.h"
 #include "ui/tforminstellingen.h"
 
@@ -41,8 +42,6 @@ constexpr const char* kAlleenCompetitie =
 constexpr const char* kGegevensGewijzigd = "De gegevens zijn gewijzigd, wilt u deze opslaan?";
 
 constexpr int kSchemaRol = Qt::UserRole + 1;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void MarkeerSelectie(QListWidget* lijst) {
     for (int i = 0; i < lijst->count(); ++i) {

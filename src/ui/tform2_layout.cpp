@@ -12,22 +12,11 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "ui/qthulp.h"
 #include "ui/tform2.h"
 
 namespace zul {
 namespace {
-
-template <typename T> T* Maak(QWidget* ouder, const char* naam) {
-    auto* w = new T(ouder);
-    w->setObjectName(QString::fromLatin1(naam));
-    return w;
-}
-
-QRadioButton* MaakRadio(QWidget* ouder, const char* naam, const QString& tekst) {
-    auto* rb = Maak<QRadioButton>(ouder, naam);
-    rb->setText(tekst);
-    return rb;
-}
 
 QLabel* Label(QWidget* ouder, const QString& tekst) { return new QLabel(tekst, ouder); }
 
@@ -56,11 +45,13 @@ void TForm2::MaakControls() {
     E_NaamCategorie = Maak<QLineEdit>(this, "E_NaamCategorie");
     E_NaamCategorie->setMaxLength(30);
     E_GebJaarVan = Maak<QLineEdit>(this, "E_GebJaarVan");
-    RadioButton1 = MaakRadio(this, "RadioButton1", QStringLiteral("Tellend vanaf de wedstrijdag"));
-    RadioButton2 = MaakRadio(this, "RadioButton2", QStringLiteral("Dit jaar te behalen"));
+    RadioButton1 =
+        Maak<QRadioButton>(this, "RadioButton1", QStringLiteral("Tellend vanaf de wedstrijdag"));
+    RadioButton2 = Maak<QRadioButton>(this, "RadioButton2", QStringLiteral("Dit jaar te behalen"));
     E_GebJaarTot = Maak<QLineEdit>(this, "E_GebJaarTot");
-    RadioButton3 = MaakRadio(this, "RadioButton3", QStringLiteral("Tellend vanaf de wedstrijdag"));
-    RadioButton4 = MaakRadio(this, "RadioButton4", QStringLiteral("Dit jaar te behalen"));
+    RadioButton3 =
+        Maak<QRadioButton>(this, "RadioButton3", QStringLiteral("Tellend vanaf de wedstrijdag"));
+    RadioButton4 = Maak<QRadioButton>(this, "RadioButton4", QStringLiteral("Dit jaar te behalen"));
     for (QLineEdit* e : {E_GebJaarVan, E_GebJaarTot}) {
         e->setMaxLength(3);
         e->setMaximumWidth(60);
@@ -70,8 +61,8 @@ void TForm2::MaakControls() {
     CB_Geslacht->setInsertPolicy(QComboBox::NoInsert);
     CB_Geslacht->addItems(
         {QStringLiteral("Man"), QStringLiteral("Vrouw"), QStringLiteral("Gecombineerd")});
-    RB_WavaCorrectieJa = MaakRadio(this, "RB_WavaCorrectieJa", QStringLiteral("Ja"));
-    RB_WavaCorrectieNee = MaakRadio(this, "RB_WavaCorrectieNee", QStringLiteral("Nee"));
+    RB_WavaCorrectieJa = Maak<QRadioButton>(this, "RB_WavaCorrectieJa", QStringLiteral("Ja"));
+    RB_WavaCorrectieNee = Maak<QRadioButton>(this, "RB_WavaCorrectieNee", QStringLiteral("Nee"));
     CB_GelijkAanCategorie = Maak<QComboBox>(this, "CB_GelijkAanCategorie");
     CB_GelijkAanCategorie->setMinimumContentsLength(24);
     SE_MaxNrOnderdelen = Maak<QSpinBox>(this, "SE_MaxNrOnderdelen");

@@ -11,16 +11,11 @@
 
 #include "io/instellingenbestand.h"
 #include "model/programma.h"
+#include "ui/qthulp.h"
 #include "ui/tform1.h"
 
 namespace zul {
 namespace {
-
-template <typename T> T* Maak(QWidget* ouder, const char* naam) {
-    auto* w = new T(ouder);
-    w->setObjectName(QString::fromLatin1(naam));
-    return w;
-}
 
 std::uint8_t Vinkje(const QCheckBox* b) { return b->isChecked() ? 1 : 0; }
 

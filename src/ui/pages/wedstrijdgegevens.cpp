@@ -13,6 +13,7 @@
 #include "model/programma.h"
 #include "notation/datum.h"
 #include "ui/hints.h"
+#include "ui/qthulp.h"
 #include "ui/tform1.h"
 #include "ui/tform4.h"
 #include "ui/verlaatfilter.h"
@@ -30,7 +31,6 @@ constexpr const char* kVraagCompetitie =
     "de geselecteerde competitie?";
 
 std::string TekstVan(const QLineEdit* e) { return e->text().toStdString(); }
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 } // namespace
 

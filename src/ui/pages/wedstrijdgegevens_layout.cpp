@@ -13,19 +13,10 @@
 
 #include "ui/hints.h"
 #include "ui/pages/wedstrijdgegevens.h"
+#include "ui/qthulp.h"
 
 namespace zul {
 namespace {
-
-template <typename T> T* Maak(QWidget* ouder, const char* naam, const QString& tekst = {}) {
-    auto* w = new T(ouder);
-    w->setObjectName(QString::fromLatin1(naam));
-    if constexpr (std::is_same_v<T, QLabel> || std::is_same_v<T, QRadioButton> ||
-                  std::is_same_v<T, QPushButton>) {
-        w->setText(tekst);
-    }
-    return w;
-}
 
 QLineEdit* MaakEdit(QWidget* ouder, const char* naam, int capaciteit, const QString& hint) {
     auto* e = Maak<QLineEdit>(ouder, naam);
