@@ -16,12 +16,6 @@ namespace {
 
 using namespace zul;
 
-class StilleGebruiker : public Gebruiker {
-  public:
-    void meld(Soort, std::string_view) override {}
-    Antwoord vraag(Soort, std::string_view, Knoppen) override { return Antwoord::Ok; }
-};
-
 constexpr int kDeelnemers = 10000;
 constexpr int kCategorieen = 20;
 
