@@ -261,6 +261,23 @@ bool HogerIsBeter(int typeOnderdeel) {
 
 bool LagerIsBeter(int typeOnderdeel) { return typeOnderdeel >= 3 && typeOnderdeel <= 7; }
 
+bool HeeftVolgorde(int typeOnderdeel) {
+    return HogerIsBeter(typeOnderdeel) || LagerIsBeter(typeOnderdeel);
+}
+
+int VergelijkGelezen(const Gelezen& a, const Gelezen& b, int typeOnderdeel) {
+    if (const auto r = VergelijkZonderUitslag(a, b)) {
+        return *r;
+    }
+    if (HogerIsBeter(typeOnderdeel)) {
+        return Teken(a.getal, b.getal);
+    }
+    if (LagerIsBeter(typeOnderdeel)) {
+        return Teken(b.getal, a.getal);
+    }
+    return 0;
+}
+
 } // namespace
 
 int VergelijkPlaatsen(int plaatsA, int plaatsB) {
@@ -335,37 +352,18 @@ double WaardeVanPrestatie(std::string_view tekst, int grootheid) {
 }
 
 int VergelijkPrestaties(std::string_view a, std::string_view b, int typeOnderdeel) {
-    const Gelezen ga = LeesVoorVergelijking(a);
-    const Gelezen gb = LeesVoorVergelijking(b);
-    if (const auto r = VergelijkZonderUitslag(ga, gb)) {
-        return *r;
-    }
-    if (HogerIsBeter(typeOnderdeel)) {
-        return Teken(ga.getal, gb.getal);
-    }
-    if (LagerIsBeter(typeOnderdeel)) {
-        return Teken(gb.getal, ga.getal);
-    }
-    return 0;
+    return VergelijkGelezen(LeesVoorVergelijking(a), LeesVoorVergelijking(b), typeOnderdeel);
 }
 
 int VergelijkPrestatiesMetPlaats(std::string_view a, std::string_view b, int plaatsA,
                                  int typeOnderdeel, int plaatsB) {
     const Gelezen ga = LeesVoorVergelijking(a);
     const Gelezen gb = LeesVoorVergelijking(b);
-    if (const auto r = VergelijkZonderUitslag(ga, gb)) {
-        return *r;
-    }
-    int r = 0;
-    if (HogerIsBeter(typeOnderdeel)) {
-        r = Teken(ga.getal, gb.getal);
-    } else if (LagerIsBeter(typeOnderdeel)) {
-        r = Teken(gb.getal, ga.getal);
-    } else {
-        return 0;
-    }
-    // Distance runs have no tie-break by place.
-    if (r != 0 || typeOnderdeel == 8) {
+    const int r = VergelijkGelezen(ga, gb, typeOnderdeel);
+    // Only equal real results of an event with an order go by place, and
+    // distance runs have no tie-break by place.
+    const bool beideEcht = ga.soort == Soort::Uitslag && gb.soort == Soort::Uitslag;
+    if (r != 0 || !beideEcht || !HeeftVolgorde(typeOnderdeel) || typeOnderdeel == 8) {
         return r;
     }
     return VergelijkPlaatsen(plaatsA, plaatsB);
