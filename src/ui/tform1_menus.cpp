@@ -138,10 +138,7 @@ void TForm1::LV_HoofdMenuClick() {
     case 0: OpslaanExecute(); break;
     case 1: OpslaanAls(); break;
     case 2: Nieuw(); break;
-    case 3:
-        OpenenExecute();
-        VulHome();
-        break;
+    case 3: OpenenExecute(); break;
     case 4: PrintenExecute(); break;
     case 5: NogNietBeschikbaar(QStringLiteral("Exporteren")); break;
     case 6: NogNietBeschikbaar(QStringLiteral("Importeren")); break;
