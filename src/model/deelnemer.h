@@ -1,6 +1,7 @@
 #pragma once
 // A participant of the meet, held by one team of its own category.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "basis/tekst.h"
@@ -8,7 +9,7 @@
 namespace zul {
 
 class TDeelnemer {
-public:
+  public:
     explicit TDeelnemer(std::int32_t startnummer = 0) : Startnummer(startnummer) {}
 
     std::int32_t Startnummer = 0;
@@ -26,6 +27,12 @@ public:
     std::uint8_t AantalEstafettes = 0;
     std::uint8_t ReserveByte = 2;
 };
+
+// The counts of a participant's events are bytes, in the file as well: a
+// count past 255 stops there instead of wrapping round to a small number.
+inline std::uint8_t AantalAlsByte(int aantal) {
+    return static_cast<std::uint8_t>(std::clamp(aantal, 0, 255));
+}
 
 // "Jan van Dijk": first name, prefix and last name with the blanks of empty
 // parts left out.

@@ -22,6 +22,17 @@ bool VoegDeelnemerToe(TCategorie& categorie, int ploeg, std::unique_ptr<TDeelnem
     return true;
 }
 
+std::string StartnummerBestaatAlMelding(std::int32_t startnummer, std::string_view categorie) {
+    return "Startnummer " + std::to_string(startnummer) + " komt al voor in de categorie " +
+           std::string(categorie) + ". De categorie van deze atleet is niet gewijzigd.";
+}
+
+std::string PloegBestaatNietMelding(std::string_view ploeg, std::string_view categorie) {
+    return "De ploeg " + std::string(ploeg) + " bestaat niet in de categorie " +
+           std::string(categorie) +
+           ". Voeg deze ploeg eerst toe; de categorie van deze atleet is niet gewijzigd.";
+}
+
 namespace {
 
 // The participant at (HuidigePloeg, HuidigeDeelnemer) of the category, if
@@ -32,32 +43,98 @@ TDeelnemer* DeelnemerOpPositie(const Programma& p, const TCategorie* c, std::int
     return d != nullptr && d->Startnummer == startnummer ? d : nullptr;
 }
 
+// Takes the participant at (HuidigePloeg, HuidigeDeelnemer) out of its
+// team; the caller has checked the position.
+std::unique_ptr<TDeelnemer> NeemUitPloeg(const Programma& p, TCategorie& c) {
+    auto& deelnemers = c.Ploeg(p.HuidigePloeg)->Deelnemers;
+    auto it = deelnemers.begin() + p.HuidigeDeelnemer;
+    std::unique_ptr<TDeelnemer> d = std::move(*it);
+    deelnemers.erase(it);
+    return d;
+}
+
+void SchrijfUitCategorie(TCategorie& c, std::int32_t startnummer) {
+    for (auto& e : c.Onderdelen) {
+        e->SchrijfUit(startnummer);
+    }
+}
+
+bool HoudtStartnummer(const TCategorie& c, std::int32_t startnummer) {
+    return std::any_of(c.Ploegen.begin(), c.Ploegen.end(),
+                       [&](const auto& t) { return t->IndexDeelnemer(startnummer) >= 0; });
+}
+
+// Only the result and the seed go along: places, heats, points and wind
+// belong to the old category's event.
+void NeemResultaatOver(const TPrestatie& bron, TPrestatie& doel) {
+    doel.BestePrestatie = bron.BestePrestatie;
+    doel.Prestatie = bron.Prestatie;
+}
+
+// The part of a combined event with that name, or nullptr.
+const TOnderdeel* DeelMetNaam(const TOnderdeel& meerkamp, std::string_view naam) {
+    for (const auto& deel : meerkamp.Onderdelen) {
+        if (deel->Naam == naam) {
+            return deel.get();
+        }
+    }
+    return nullptr;
+}
+
+// The participant's record in a part: at the main entry's position, where
+// the lists are parallel, else by start number.
+const TPrestatie* DeelInschrijving(const TOnderdeel& deel, int positie, std::int32_t s) {
+    const TPrestatie* r = deel.Prestatie(positie);
+    return r != nullptr && r->Startnummer == s ? r : deel.Prestatie(deel.ZoekPrestatie(s));
+}
+
 // Copies the participant's entry of event `oud` into the same-named event
-// `nieuw`, parts included, keeping every part list parallel to its main
-// list.
+// `nieuw`. Parts are matched by name, since two combined events of one name
+// may hold their parts in another order; a part the new event lacks is
+// dropped. A relay entry of an open meet scores for no team.
 void KopieerInschrijving(const TOnderdeel& oud, TOnderdeel& nieuw, std::int32_t s, int ploeg) {
-    const int pos = oud.ZoekPrestatie(s);
-    const TPrestatie& bron = *oud.Prestatie(pos);
     if (nieuw.ZoekPrestatie(s) >= 0) {
         return;
     }
-    TPrestatie& doel = nieuw.SchrijfIn(s, ploeg);
-    doel.BestePrestatie = bron.BestePrestatie;
-    doel.Prestatie = bron.Prestatie;
+    const int pos = oud.ZoekPrestatie(s);
+    TPrestatie& doel = nieuw.SchrijfIn(s, nieuw.IsEstafette() ? -1 : ploeg);
+    NeemResultaatOver(*oud.Prestatie(pos), doel);
     if (oud.IsMeerkamp != 1 || nieuw.IsMeerkamp != 1) {
         return;
     }
-    const std::size_t delen = std::min(oud.Onderdelen.size(), nieuw.Onderdelen.size());
-    for (std::size_t k = 0; k < delen; ++k) {
-        const TPrestatie* deelBron = oud.Onderdelen[k]->Prestatie(pos);
-        // As for the main entry, only the result and the seed go along:
-        // places, heats and points belong to the old category's event.
-        if (deelBron != nullptr && !nieuw.Onderdelen[k]->Prestaties.empty()) {
-            TPrestatie& deelDoel = *nieuw.Onderdelen[k]->Prestaties.back();
-            deelDoel.BestePrestatie = deelBron->BestePrestatie;
-            deelDoel.Prestatie = deelBron->Prestatie;
+    for (const auto& deel : nieuw.Onderdelen) {
+        const TOnderdeel* deelOud = DeelMetNaam(oud, deel->Naam);
+        const TPrestatie* bron = deelOud != nullptr ? DeelInschrijving(*deelOud, pos, s) : nullptr;
+        if (bron != nullptr && !deel->Prestaties.empty()) {
+            NeemResultaatOver(*bron, *deel->Prestaties.back());
         }
     }
+}
+
+void KopieerInschrijvingen(const TCategorie& oud, TCategorie& nieuw, std::int32_t s, int ploeg) {
+    for (const auto& e : oud.Onderdelen) {
+        if (e->ZoekPrestatie(s) < 0) {
+            continue;
+        }
+        if (TOnderdeel* doel = nieuw.Onderdeel(nieuw.IndexOnderdeel(e->Naam))) {
+            KopieerInschrijving(*e, *doel, s, ploeg);
+        }
+    }
+}
+
+// The team the participant goes to in the new category: in an open meet
+// its one team, in a competition the team of the same club. -1, with a
+// message, when the club has no team there.
+int DoelPloeg(Programma& p, const TCategorie& oud, const TCategorie& nieuw) {
+    if (!p.Wedstrijd->IsCompetitie()) {
+        return 0;
+    }
+    const std::string club = oud.Ploeg(p.HuidigePloeg)->Naam;
+    const int ploeg = nieuw.IndexPloeg(club);
+    if (ploeg < 0) {
+        p.gebruiker().meld(Soort::Fout, PloegBestaatNietMelding(club, nieuw.Naam));
+    }
+    return ploeg;
 }
 
 } // namespace
@@ -68,35 +145,32 @@ bool WijzigCategorie(Programma& p, int oudeCategorie, std::int32_t startnummer,
     TCategorie* oud = w.Categorie(oudeCategorie);
     const int nieuwIndex = w.IndexCategorie(nieuweNaam);
     TCategorie* nieuw = w.Categorie(nieuwIndex);
-    if (oud == nullptr || nieuw == nullptr || nieuw == oud) {
+    if (oud == nullptr || nieuw == nullptr || nieuw == oud ||
+        DeelnemerOpPositie(p, oud, startnummer) == nullptr) {
         return false;
     }
-    TDeelnemer* d = DeelnemerOpPositie(p, oud, startnummer);
-    if (d == nullptr) {
+    // Everything is checked before anything changes: a refused move must
+    // leave the athlete where it was.
+    const int ploeg = DoelPloeg(p, *oud, *nieuw);
+    if (ploeg < 0) {
         return false;
     }
-    // The participant must have a team to go to; an open meet's category
-    // always has its one team.
-    if (nieuw->Ploeg(p.HuidigePloeg) == nullptr) {
-        if (w.IsCompetitie() || p.HuidigePloeg != 0) {
-            return false;
-        }
-        nieuw->VoegStandaardPloegToe(nieuwIndex);
+    if (HoudtStartnummer(*nieuw, startnummer)) {
+        p.gebruiker().meld(Soort::Fout, StartnummerBestaatAlMelding(startnummer, nieuw->Naam));
+        return false;
     }
-    d->Categorie = nieuweNaam;
-    if (d->Categorie != "x" && !w.IsCompetitie()) {
-        for (const auto& e : oud->Onderdelen) {
-            if (e->ZoekPrestatie(startnummer) < 0) {
-                continue;
-            }
-            TOnderdeel* doel = nieuw->Onderdeel(nieuw->IndexOnderdeel(e->Naam));
-            if (doel != nullptr) {
-                KopieerInschrijving(*e, *doel, startnummer, p.HuidigePloeg);
-            }
-        }
+    if (nieuw->Ploeg(ploeg) == nullptr) {
+        nieuw->VoegStandaardPloegToe(nieuwIndex); // an open meet's category always has one
     }
-    auto verplaatst = VerwijderDeelnemer(p, oudeCategorie, startnummer);
-    VoegDeelnemerToe(*nieuw, p.HuidigePloeg, std::move(verplaatst));
+    if (!w.IsCompetitie()) {
+        KopieerInschrijvingen(*oud, *nieuw, startnummer, ploeg);
+    }
+    // Only the old category's entries go: those in a third category stay.
+    SchrijfUitCategorie(*oud, startnummer);
+    auto verplaatst = NeemUitPloeg(p, *oud);
+    TDeelnemer& d = *verplaatst;
+    VoegDeelnemerToe(*nieuw, ploeg, std::move(verplaatst));
+    TelOnderdelenVan(w, d, nieuwIndex);
     p.MarkeerGewijzigd();
     return true;
 }
@@ -109,23 +183,66 @@ std::unique_ptr<TDeelnemer> VerwijderDeelnemer(Programma& p, int categorie,
     if (DeelnemerOpPositie(p, c, startnummer) == nullptr) {
         return nullptr;
     }
-    auto& deelnemers = c->Ploeg(p.HuidigePloeg)->Deelnemers;
-    auto it = deelnemers.begin() + p.HuidigeDeelnemer;
-    std::unique_ptr<TDeelnemer> d = std::move(*it);
-    deelnemers.erase(it);
-    if (d->Categorie != "x") {
-        for (auto& e : c->Onderdelen) {
-            e->SchrijfUit(startnummer);
+    std::unique_ptr<TDeelnemer> d = NeemUitPloeg(p, *c);
+    // Entries in other categories go too, whatever the "x" mark says, so
+    // that no entry is left without its athlete; a second holder of the
+    // number (a damaged file) keeps its own.
+    if (w.VindDeelnemer(startnummer) == nullptr) {
+        for (auto& cat : w.Categorieen) {
+            SchrijfUitCategorie(*cat, startnummer);
         }
     } else {
-        for (auto& cat : w.Categorieen) {
-            for (auto& e : cat->Onderdelen) {
-                e->SchrijfUit(startnummer);
-            }
-        }
+        SchrijfUitCategorie(*c, startnummer);
     }
     p.MarkeerGewijzigd();
     return d;
+}
+
+void TelOnderdelenVan(const TWedstrijd& w, TDeelnemer& d, int eigenCategorie) {
+    int onderdelen = 0;
+    int estafettes = 0;
+    bool elders = false;
+    for (int ci = 0; ci < w.AantalCategorieen(); ++ci) {
+        for (const auto& e : w.Categorie(ci)->Onderdelen) {
+            if (e->ZoekPrestatie(d.Startnummer) >= 0) {
+                ++onderdelen;
+                estafettes += e->IsEstafette() ? 1 : 0;
+                elders = elders || ci != eigenCategorie;
+            }
+        }
+    }
+    d.AantalOnderdelen = AantalAlsByte(onderdelen);
+    d.AantalEstafettes = AantalAlsByte(estafettes);
+    const TCategorie* eigen = w.Categorie(eigenCategorie);
+    d.Categorie = elders ? std::string("x") : eigen != nullptr ? eigen->Naam.str() : std::string();
+}
+
+void VerwijderInschrijvingenZonderDeelnemer(TWedstrijd& w,
+                                            std::unordered_set<std::int32_t> startnummers) {
+    for (const auto& c : w.Categorieen) {
+        for (const auto& t : c->Ploegen) {
+            for (const auto& d : t->Deelnemers) {
+                startnummers.erase(d->Startnummer);
+            }
+        }
+    }
+    if (startnummers.empty()) {
+        return;
+    }
+    auto weg = [&](TOnderdeel& o) {
+        std::erase_if(o.Prestaties,
+                      [&](const auto& pr) { return startnummers.count(pr->Startnummer) > 0; });
+    };
+    // Every round and part, also of an event whose rounds are switched off:
+    // no entry of a removed athlete may stay anywhere.
+    for (const auto& c : w.Categorieen) {
+        for (const auto& o : c->Onderdelen) {
+            weg(*o);
+            for (const auto& sub : o->Onderdelen) {
+                weg(*sub);
+            }
+        }
+    }
 }
 
 void BerekenPloegPunten(const Programma& p, TPloeg& ploeg, int index) {

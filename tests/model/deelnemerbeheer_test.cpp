@@ -306,6 +306,114 @@ TEST_F(WijzigCategorieTest, NaarEenCategorieZonderPloegOfMetAndereDelen) {
     EXPECT_EQ(mjc->Ploegen[0]->IndexDeelnemer(1), 0);
 }
 
+TEST_F(WijzigCategorieTest, EntriesInEenDerdeCategorieHoudenHetXTeken) {
+    // 2 also runs the men's 100m: after the move it is still entered in
+    // two categories.
+    MaakTestPrestatie(MaakTestOnderdeel(*w().Categorieen[0], "100m"), 2, "12.50");
+
+    ASSERT_TRUE(WijzigCategorie(p, 1, 2, "Meisjes Junioren B"));
+    const TDeelnemer* d = w().VindDeelnemer(2);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Categorie, "x");
+    EXPECT_EQ(d->AantalOnderdelen, 3); // 100m and Vijfkamp here, the men's 100m
+    EXPECT_EQ(Startnummers(*w().Categorieen[0]->Onderdelen[0]), (Nummers{2}));
+}
+
+TEST_F(WijzigCategorieTest, MeerkampDelenGaanOpNaamMee) {
+    // The old three-event starts with 40m, the new one lacks it and holds
+    // its parts in another order.
+    auto driekamp = [](TCategorie& c, std::initializer_list<const char*> delen) -> TOnderdeel& {
+        TOnderdeel& m = MaakTestOnderdeel(c, "Driekamp", Type::Meerkamp, 15);
+        m.IsMeerkamp = 1;
+        for (const char* deel : delen) {
+            MaakTestSub(m, deel);
+        }
+        return m;
+    };
+    TCategorie& a = MaakTestCategorie(w(), "Pupillen A");
+    TCategorie& b = MaakTestCategorie(w(), "Pupillen B");
+    MaakTestDeelnemer(a, 0, 9);
+    TOnderdeel& oud = driekamp(a, {"40m", "Verspringen", "Balwerpen"});
+    SchrijfIn(oud, 9, 0);
+    const char* resultaten[] = {"7.10", "310", "25.00"};
+    for (std::size_t k = 0; k < 3; ++k) {
+        oud.Onderdelen[k]->Prestaties[0]->Prestatie = resultaten[k];
+    }
+    TOnderdeel& nieuw = driekamp(b, {"Balwerpen", "60m", "Verspringen"});
+    p.HuidigeDeelnemer = 0;
+
+    ASSERT_TRUE(WijzigCategorie(p, 3, 9, "Pupillen B"));
+    std::vector<std::string> gekregen;
+    for (const auto& deel : nieuw.Onderdelen) {
+        ASSERT_EQ(Startnummers(*deel), (Nummers{9})) << deel->Naam;
+        gekregen.push_back(deel->Prestaties[0]->Prestatie);
+    }
+    EXPECT_EQ(gekregen, (std::vector<std::string>{"25.00", "", "310"}));
+}
+
+TEST_F(WijzigCategorieTest, EstafetteInschrijvingKrijgtGeenPloeg) {
+    MaakTestPrestatie(MaakTestOnderdeel(*mjc, "4x100m", Type::Estafette), 2, "52.00");
+    const TOnderdeel& nieuw = MaakTestOnderdeel(*mjb, "4x100m", Type::Estafette);
+
+    ASSERT_TRUE(WijzigCategorie(p, 1, 2, "Meisjes Junioren B"));
+    ASSERT_EQ(Startnummers(nieuw), (Nummers{2}));
+    EXPECT_EQ(nieuw.Prestaties[0]->PloegNummer, -1);
+    EXPECT_EQ(nieuw.Prestaties[0]->Prestatie, "52.00");
+    EXPECT_EQ(mjb->Onderdelen[1]->Prestaties[0]->PloegNummer, 0); // the 100m keeps its team
+}
+
+TEST_F(WijzigCategorieTest, StartnummerAlInDeNieuweCategorieWordtGeweigerd) {
+    // A damaged file holds 2 in the new category too.
+    MaakTestDeelnemer(*mjb, 0, 2).Voornaam = "Bea";
+
+    EXPECT_FALSE(WijzigCategorie(p, 1, 2, "Meisjes Junioren B"));
+    EXPECT_EQ(gebruiker.teksten(),
+              (std::vector<std::string>{"Startnummer 2 komt al voor in de categorie Meisjes "
+                                        "Junioren B. De categorie van deze atleet is niet "
+                                        "gewijzigd."}));
+    EXPECT_EQ(mjc->Ploegen[0]->Deelnemers[1]->Voornaam, "Anna");
+    EXPECT_EQ(Startnummers(*mjc->Onderdelen[0]), (Nummers{1, 2}));
+    EXPECT_EQ(Startnummers(*mjc->Onderdelen[1]), (Nummers{2}));
+    EXPECT_TRUE(mjb->Onderdelen[1]->Prestaties.empty());
+    EXPECT_EQ(mjb->Ploegen[0]->AantalDeelnemers(), 2);
+    EXPECT_EQ(p.Gewijzigd, 0);
+}
+
+TEST_F(WijzigCategorieTest, CompetitieAtleetGaatNaarDePloegVanZijnClub) {
+    w().WedstrijdType = 1;
+    w().CompetitieKeuze = 4;
+    mjc->Ploegen.clear();
+    mjb->Ploegen.clear();
+    for (const char* club : {"AV Een", "AV Twee"}) {
+        mjc->Ploegen.push_back(std::make_unique<TPloeg>(club, 1));
+    }
+    for (const char* club : {"AV Twee", "AV Drie"}) {
+        mjb->Ploegen.push_back(std::make_unique<TPloeg>(club, 2));
+    }
+    MaakTestDeelnemer(*mjc, 0, 4);
+    MaakTestDeelnemer(*mjc, 1, 8);
+
+    // AV Twee is team 1 in the old category and team 0 in the new one.
+    p.HuidigePloeg = 1;
+    p.HuidigeDeelnemer = 0;
+    ASSERT_TRUE(WijzigCategorie(p, 1, 8, "Meisjes Junioren B"));
+    EXPECT_EQ(mjb->Ploegen[0]->IndexDeelnemer(8), 0);
+    EXPECT_EQ(mjb->Ploegen[0]->Deelnemers[0]->PloegNummer, "0");
+    EXPECT_TRUE(mjb->Ploegen[1]->Deelnemers.empty());
+    EXPECT_TRUE(gebruiker.berichten().empty());
+
+    // AV Een has no team in the new category: refused, nothing moves.
+    p.HuidigePloeg = 0;
+    p.Gewijzigd = 0;
+    EXPECT_FALSE(WijzigCategorie(p, 1, 4, "Meisjes Junioren B"));
+    EXPECT_EQ(gebruiker.teksten(),
+              (std::vector<std::string>{"De ploeg AV Een bestaat niet in de categorie Meisjes "
+                                        "Junioren B. Voeg deze ploeg eerst toe; de categorie van "
+                                        "deze atleet is niet gewijzigd."}));
+    EXPECT_EQ(mjc->Ploegen[0]->IndexDeelnemer(4), 0);
+    EXPECT_EQ(p.Gewijzigd, 0);
+}
+
 TEST(LegeWedstrijd, BewerkingenOpNietsDoenNiets) {
     test::ScriptedGebruiker gebruiker;
     Programma p(gebruiker);
@@ -337,7 +445,9 @@ TEST(LegeWedstrijd, BewerkingenOpNietsDoenNiets) {
 
 class VerwijderDeelnemerTest : public WijzigCategorieTest {};
 
-TEST_F(VerwijderDeelnemerTest, GewoneDeelnemerAlleenUitDeEigenCategorie) {
+// The "x" mark may be stale; removal clears the entries in every category
+// all the same, so that none is left for a later holder of the number.
+TEST_F(VerwijderDeelnemerTest, DeelnemerZonderXOokUitAndereCategorieen) {
     // 2 also has an entry in another category's event and in a finale.
     TOnderdeel& honderd = *mjc->Onderdelen[0];
     honderd.Finale = 1;
@@ -356,8 +466,18 @@ TEST_F(VerwijderDeelnemerTest, GewoneDeelnemerAlleenUitDeEigenCategorie) {
     for (const auto& deel : mk.Onderdelen) {
         EXPECT_EQ(Startnummers(*deel), (Nummers{1}));
     }
-    EXPECT_EQ(Startnummers(*mjb->Onderdelen[1]), (Nummers{2})); // other category kept
+    EXPECT_TRUE(mjb->Onderdelen[1]->Prestaties.empty()); // other category too
     EXPECT_EQ(p.Gewijzigd, 1);
+}
+
+TEST_F(VerwijderDeelnemerTest, TweedeHouderVanHetNummerHoudtZijnInschrijvingen) {
+    // A damaged file holds number 2 also in another category.
+    MaakTestDeelnemer(*mjb, 0, 2);
+    MaakTestPrestatie(*mjb->Onderdelen[1], 2);
+
+    ASSERT_NE(VerwijderDeelnemer(p, 1, 2), nullptr);
+    EXPECT_EQ(Startnummers(*mjc->Onderdelen[0]), (Nummers{1}));
+    EXPECT_EQ(Startnummers(*mjb->Onderdelen[1]), (Nummers{2}));
 }
 
 TEST_F(VerwijderDeelnemerTest, DeelnemerMetXUitElkeCategorie) {
