@@ -1,15 +1,17 @@
 #include "model/categoriebeheer.h"
 
 #include <algorithm>
+#include <unordered_set>
 
+#include "model/deelnemerbeheer.h"
 #include "model/kloon.h"
 #include "notation/datum.h"
 
 namespace zul {
 namespace {
 
-constexpr const char* kEerste = "(1e jrs)";
-constexpr const char* kTweede = "(2e jrs)";
+constexpr std::string_view kEerste = "(1e jrs)";
+constexpr std::string_view kTweede = "(2e jrs)";
 
 void VulCategorie(TCategorie& c, const CategorieGegevens& g) {
     c.Naam = g.Naam;
@@ -38,9 +40,17 @@ void Wissel(TWedstrijd& w, int a, int b) {
     }
 }
 
+// The half's name as made now, or as meets saved before the base was cut
+// made it: the joined name cut to 30, which for a long base name leaves
+// both halves with one name.
+bool IsHelft(const TCategorie& c, const std::string& basis, bool eersteJaars) {
+    const std::string_view achtervoegsel = eersteJaars ? kEerste : kTweede;
+    return c.Naam == HelftNaam(basis, eersteJaars) ||
+           c.Naam == Knip(basis + std::string(achtervoegsel), c.Naam.Capaciteit);
+}
+
 // Categories i and i+1 are the first- and second-year halves of one split
-// pair. The names alone cannot tell: a base name of 29 or 30 characters
-// leaves the same cut name for both halves, so the order decides.
+// pair.
 bool IsPaar(const TWedstrijd& w, int i) {
     const TCategorie* een = w.Categorie(i);
     const TCategorie* twee = w.Categorie(i + 1);
@@ -49,7 +59,19 @@ bool IsPaar(const TWedstrijd& w, int i) {
         return false;
     }
     const std::string basis = een->GelijkAanCategorie;
-    return een->Naam == Knip(basis + kEerste, 30) && twee->Naam == Knip(basis + kTweede, 30);
+    return IsHelft(*een, basis, true) && IsHelft(*twee, basis, false);
+}
+
+// Index of the first-year half of the last split pair with that base name,
+// or -1.
+int IndexPaar(const TWedstrijd& w, std::string_view basisNaam) {
+    const std::string basis = Knip(basisNaam, decltype(TCategorie::GelijkAanCategorie)::Capaciteit);
+    for (int i = w.AantalCategorieen() - 2; i >= 0; --i) {
+        if (IsPaar(w, i) && w.Categorie(i)->GelijkAanCategorie == basis) {
+            return i;
+        }
+    }
+    return -1;
 }
 
 // Index of the category the list shows by this name: the name itself, or
@@ -58,12 +80,52 @@ bool IsPaar(const TWedstrijd& w, int i) {
 int IndexVoorVerplaatsen(const TWedstrijd& w, std::string_view naam) {
     int i = w.IndexCategorie(naam);
     if (i < 0) {
-        i = w.IndexCategorie(std::string(naam) + kEerste);
+        i = IndexPaar(w, naam);
+    }
+    if (i < 0) {
+        i = w.IndexCategorie(HelftNaam(naam, true));
     }
     if (i > 0 && IsPaar(w, i - 1)) {
         --i;
     }
     return i;
+}
+
+// The categories that the list means by this name, highest index first:
+// the category of that name, or the halves of the split pair shown by it
+// (those that are there).
+std::vector<int> CategorieenVoorNaam(const TWedstrijd& w, std::string_view naam) {
+    const int i = w.IndexCategorie(naam);
+    const int paar = IndexPaar(w, naam);
+    // With an old meet's long base name a half itself carries the base name.
+    if (i >= 0 && (paar < 0 || (i != paar && i != paar + 1))) {
+        return {i};
+    }
+    if (paar >= 0) {
+        return {paar + 1, paar};
+    }
+    std::vector<int> helften;
+    for (const bool eerste : {false, true}) {
+        const int h = w.IndexCategorie(HelftNaam(naam, eerste));
+        if (h >= 0 && std::find(helften.begin(), helften.end(), h) == helften.end()) {
+            helften.push_back(h);
+        }
+    }
+    std::sort(helften.rbegin(), helften.rend());
+    return helften;
+}
+
+// Deletes the category with all it holds, and the entries its athletes
+// had in other categories' events, so that no entry outlives its athlete.
+void VerwijderMetInschrijvingen(TWedstrijd& w, int index) {
+    std::unordered_set<std::int32_t> startnummers;
+    for (const auto& t : w.Categorie(index)->Ploegen) {
+        for (const auto& d : t->Deelnemers) {
+            startnummers.insert(d->Startnummer);
+        }
+    }
+    w.Categorieen.erase(w.Categorieen.begin() + index);
+    VerwijderInschrijvingenZonderDeelnemer(w, std::move(startnummers));
 }
 
 void GeefStandaardPloeg(const Programma& p, TCategorie& c, int nummer) {
@@ -122,23 +184,23 @@ int VoegCatalogusCategorieToe(Programma& p, std::string_view naam) {
 
 void VerwijderCategorie(Programma& p, std::string_view naam) {
     TWedstrijd& w = *p.Wedstrijd;
-    const int i = w.IndexCategorie(naam);
-    if (i >= 0) {
-        w.Categorieen.erase(w.Categorieen.begin() + i);
-    } else {
-        const int een = w.IndexCategorie(std::string(naam) + kEerste);
-        if (een >= 0) {
-            w.Categorieen.erase(w.Categorieen.begin() + een);
-        }
-        const int twee = w.IndexCategorie(std::string(naam) + kTweede);
-        if (twee >= 0) {
-            w.Categorieen.erase(w.Categorieen.begin() + twee);
-        }
-        if (een < 0 && twee < 0) {
-            return;
-        }
+    const std::vector<int> weg = CategorieenVoorNaam(w, naam);
+    for (const int i : weg) {
+        VerwijderMetInschrijvingen(w, i);
     }
-    p.MarkeerGewijzigd();
+    if (!weg.empty()) {
+        p.MarkeerGewijzigd();
+    }
+}
+
+std::string HelftNaam(std::string_view basisNaam, bool eersteJaars) {
+    const std::string_view achtervoegsel = eersteJaars ? kEerste : kTweede;
+    const std::size_t ruimte = decltype(TCategorie::Naam)::Capaciteit - achtervoegsel.size();
+    return Knip(basisNaam, ruimte) + std::string(achtervoegsel);
+}
+
+bool IsGesplitstPaar(const TWedstrijd& w, std::string_view basisNaam) {
+    return IndexPaar(w, basisNaam) >= 0;
 }
 
 void Splits(Programma& p, int index) {
@@ -150,10 +212,10 @@ void Splits(Programma& p, int index) {
     const std::string basis = c->Naam;
     c->Gesplitst = 1;
     c->GelijkAanCategorie = basis;
-    c->Naam = basis + kTweede;
+    c->Naam = HelftNaam(basis, false);
     c->ZelfAangemaakt = 1;
 
-    auto eerste = std::make_unique<TCategorie>(basis + kEerste);
+    auto eerste = std::make_unique<TCategorie>(HelftNaam(basis, true));
     eerste->LeeftijdVan = c->LeeftijdVan;
     eerste->LeeftijdTot = c->LeeftijdVan;
     eerste->VanDitJaar = c->VanDitJaar;
@@ -172,12 +234,12 @@ void Splits(Programma& p, int index) {
 
 void VoegSamen(Programma& p, std::string_view basisNaam) {
     TWedstrijd& w = *p.Wedstrijd;
-    const int t = w.IndexCategorie(std::string(basisNaam) + kTweede);
+    int een = IndexPaar(w, basisNaam);
+    int t = een >= 0 ? een + 1 : w.IndexCategorie(HelftNaam(basisNaam, false));
+    if (een < 0) {
+        een = w.IndexCategorie(HelftNaam(basisNaam, true));
+    }
     TCategorie* tweede = w.Categorie(t);
-    // With a long base name both halves carry the same cut name; the
-    // first-year half is then the one directly before the second-year half.
-    const int een =
-        t > 0 && IsPaar(w, t - 1) ? t - 1 : w.IndexCategorie(std::string(basisNaam) + kEerste);
     // Only a complete pair is merged: with one half missing nothing changes,
     // so a lone second-year half keeps its name and its events.
     if (tweede == nullptr || een < 0 || een == t) {
@@ -187,7 +249,7 @@ void VoegSamen(Programma& p, std::string_view basisNaam) {
     tweede->ZelfAangemaakt = 0;
     tweede->Naam = tweede->GelijkAanCategorie.str();
     tweede->GelijkAanCategorie = "";
-    w.Categorieen.erase(w.Categorieen.begin() + een);
+    VerwijderMetInschrijvingen(w, een);
     p.MarkeerGewijzigd();
 }
 

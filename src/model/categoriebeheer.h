@@ -3,7 +3,9 @@
 // catalogue, split and merge, moving, and the automatic choice by age.
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "model/programma.h"
 
@@ -45,6 +47,13 @@ int VoegCatalogusCategorieToe(Programma& p, std::string_view naam);
 // Removes the category, or both halves of a split pair named by its base
 // name.
 void VerwijderCategorie(Programma& p, std::string_view naam);
+
+// Name of one half of a split pair: the base name, cut so that the suffix
+// "(1e jrs)" or "(2e jrs)" always survives, so the halves never share a
+// name whatever the length of the base name.
+std::string HelftNaam(std::string_view basisNaam, bool eersteJaars);
+// Both halves of a split pair with that base name stand in the meet.
+bool IsGesplitstPaar(const TWedstrijd& w, std::string_view basisNaam);
 
 void Splits(Programma& p, int index);
 void VoegSamen(Programma& p, std::string_view basisNaam);

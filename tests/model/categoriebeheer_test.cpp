@@ -142,12 +142,15 @@ TEST_F(CategorieTest, SplitsInEenCompetitieGeeftGeenPloeg) {
     EXPECT_TRUE(w().Categorieen[0]->Ploegen.empty());
 }
 
+// The base name is cut, not the suffix, so that the halves of a long name
+// stay two names.
 TEST_F(CategorieTest, SplitsEenLangeNaamKnipt) {
     const std::string naam30(30, 'k');
     MaakLijst({naam30.substr(0, 25)});
     Splits(p, 0);
-    EXPECT_EQ(w().Categorieen[0]->Naam, naam30.substr(0, 25) + "(1e j");
-    EXPECT_EQ(w().Categorieen[1]->Naam, naam30.substr(0, 25) + "(2e j");
+    EXPECT_EQ(w().Categorieen[0]->Naam, naam30.substr(0, 22) + "(1e jrs)");
+    EXPECT_EQ(w().Categorieen[1]->Naam, naam30.substr(0, 22) + "(2e jrs)");
+    EXPECT_EQ(w().Categorieen[1]->GelijkAanCategorie, naam30.substr(0, 25));
 }
 
 TEST_F(CategorieTest, VoegSamenHerstelt) {
@@ -185,14 +188,17 @@ TEST_F(CategorieTest, VoegSamenZonderEersteJaarsHelftVerandertNiets) {
     EXPECT_EQ(p.Gewijzigd, 0);
 }
 
-// A base name of 29 characters (the competition's "... 2e divisie") leaves
-// only "(" of either suffix, so both halves carry the same name; the pair is
-// then told apart by its order, first-year half first.
+// A meet saved while the joined name was cut to 30 holds, for a base name
+// of 29 characters (the competition's "... 2e divisie"), two halves of one
+// name; the pair is then told apart by its order, first-year half first.
 TEST_F(CategorieTest, GesplitstPaarMetLangeNaamBlijftEenPaar) {
     const std::string basis = "Jongens Junioren D 2e divisie";
-    MaakLijst({"Mannen", basis, "Vrouwen"});
-    Splits(p, 1);
-    ASSERT_EQ(w().Categorieen[1]->Naam, w().Categorieen[2]->Naam);
+    MaakLijst({"Mannen", basis + "(", basis + "(", "Vrouwen"});
+    for (int i : {1, 2}) {
+        w().Categorieen[static_cast<std::size_t>(i)]->Gesplitst = 1;
+        w().Categorieen[static_cast<std::size_t>(i)]->ZelfAangemaakt = 1;
+        w().Categorieen[static_cast<std::size_t>(i)]->GelijkAanCategorie = basis;
+    }
     MaakTestDeelnemer(*w().Categorieen[2], 0, 7); // second-year athlete
     MaakTestDeelnemer(*w().Categorieen[1], 0, 5); // first-year athlete
 
@@ -207,6 +213,42 @@ TEST_F(CategorieTest, GesplitstPaarMetLangeNaamBlijftEenPaar) {
     EXPECT_EQ(Namen(w().Categorieen), (Lijst{"Mannen", basis, "Vrouwen"}));
     EXPECT_NE(w().VindDeelnemer(7), nullptr); // the second-year half stays
     EXPECT_EQ(w().VindDeelnemer(5), nullptr);
+}
+
+// Base names of 29 and 30 characters: the halves keep distinct names that
+// every path finds, by the half's name and by the base name the lists show.
+TEST_F(CategorieTest, GesplitstPaarMetLangeNaamIsOveralBereikbaar) {
+    for (const std::string& basis :
+         {std::string("Jongens Junioren D 2e divisie"), std::string(30, 'M')}) {
+        SCOPED_TRACE(basis);
+        w().Categorieen.clear();
+        MaakLijst({"Mannen", basis, "Vrouwen"});
+        Splits(p, 1);
+        const std::string een = HelftNaam(basis, true);
+        const std::string twee = HelftNaam(basis, false);
+        ASSERT_EQ(Namen(w().Categorieen), (Lijst{"Mannen", een, twee, "Vrouwen"}));
+        EXPECT_EQ(een, basis.substr(0, 22) + "(1e jrs)");
+        EXPECT_EQ(w().IndexCategorie(een), 1);
+        EXPECT_EQ(w().IndexCategorie(twee), 2);
+        EXPECT_EQ(w().IndexCategorie(basis), -1); // the list's unticking asks no question
+        EXPECT_TRUE(IsGesplitstPaar(w(), basis));
+
+        VerplaatsOmhoog(p, basis);
+        EXPECT_EQ(Namen(w().Categorieen), (Lijst{een, twee, "Mannen", "Vrouwen"}));
+        VerplaatsOmlaag(p, basis);
+        EXPECT_EQ(Namen(w().Categorieen), (Lijst{"Mannen", een, twee, "Vrouwen"}));
+
+        // Unticking the base name removes both halves.
+        VerwijderCategorie(p, basis);
+        EXPECT_EQ(Namen(w().Categorieen), (Lijst{"Mannen", "Vrouwen"}));
+
+        w().Categorieen.clear();
+        MaakLijst({"Mannen", basis, "Vrouwen"});
+        Splits(p, 1);
+        VoegSamen(p, basis);
+        EXPECT_EQ(Namen(w().Categorieen), (Lijst{"Mannen", basis, "Vrouwen"}));
+        EXPECT_EQ(w().Categorieen[1]->Gesplitst, 0);
+    }
 }
 
 TEST_F(CategorieTest, GesplitsteCategorieenToontElkeBasisnaamEenmaal) {
@@ -547,6 +589,60 @@ TEST_F(CategorieTest, VerwijderCategorieOfHetHelePaar) {
     EXPECT_EQ(p.Gewijzigd, 1);
     VerwijderCategorie(p, "A");
     EXPECT_EQ(Namen(w().Categorieen), (Lijst{"B"}));
+}
+
+// Entries that the athletes of a removed category (or of a merged pair's
+// first-year half) had in other categories' events go with them, parts
+// included; a number that another athlete still holds keeps its entries.
+TEST_F(CategorieTest, VerwijderenEnSamenvoegenNemenInschrijvingenEldersMee) {
+    struct Geval {
+        const char* naam;
+        void (*doe)(Programma&, std::string_view);
+        std::vector<std::int32_t> weg;    // no entry anywhere any more
+        std::vector<std::int32_t> inB;    // left in B's 60m, in order
+        std::vector<std::int32_t> inKamp; // left in B's combined event
+    } gevallen[] = {
+        {"A", VerwijderCategorie, {5}, {6, 7, 8}, {6, 8}},
+        {"P", VoegSamen, {6}, {5, 7, 8}, {5, 8}},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        w().Categorieen.clear();
+        MaakLijst({"A", "P(1e jrs)", "P(2e jrs)", "B"});
+        TCategorie& a = *w().Categorieen[0];
+        TCategorie& een = *w().Categorieen[1];
+        TCategorie& twee = *w().Categorieen[2];
+        TCategorie& b = *w().Categorieen[3];
+        MaakTestDeelnemer(a, 0, 5);
+        MaakTestDeelnemer(a, 0, 8);
+        MaakTestDeelnemer(een, 0, 6);
+        MaakTestDeelnemer(b, 0, 7);
+        MaakTestDeelnemer(b, 0, 8); // the same number in B (a damaged file)
+        TOnderdeel& zestig = MaakTestOnderdeel(b, "60m");
+        TOnderdeel& kamp = MaakTestOnderdeel(b, "Driekamp", Type::Meerkamp, 15);
+        kamp.IsMeerkamp = 1;
+        test::MaakTestSub(kamp, "60m");
+        TOnderdeel& tweeZestig = MaakTestOnderdeel(twee, "60m");
+        for (const std::int32_t s : {5, 6, 7, 8}) {
+            test::MaakTestPrestatie(zestig, s);
+        }
+        for (const std::int32_t s : {5, 6, 8}) {
+            kamp.SchrijfIn(s, 0);
+        }
+        test::MaakTestPrestatie(tweeZestig, 6);
+
+        g.doe(p, g.naam);
+        EXPECT_EQ(test::Startnummers(zestig), g.inB);
+        EXPECT_EQ(test::Startnummers(kamp), g.inKamp);
+        EXPECT_EQ(test::Startnummers(*kamp.Onderdelen[0]), g.inKamp);
+        for (const auto& c : w().Categorieen) {
+            for (const auto& o : c->Onderdelen) {
+                for (const std::int32_t s : g.weg) {
+                    EXPECT_FALSE(o->HeeftInschrijving(s, true)) << c->Naam << " " << o->Naam;
+                }
+            }
+        }
+    }
 }
 
 } // namespace
