@@ -56,6 +56,13 @@ std::int32_t TWedstrijd::ZoekDeelnemer(std::int32_t licentienummer, std::int32_t
                                        std::string_view geboortedatum, std::string_view achternaam,
                                        std::string_view tussenvoegsels,
                                        std::string_view voornaam) const {
+    // The stored texts were cut to their fields and mapped onto what the
+    // file can hold; the given ones are treated alike, or a long name or a
+    // character outside Windows-1252 would never match.
+    const decltype(TDeelnemer::Voornaam) voor(voornaam);
+    const decltype(TDeelnemer::Tussenvoegsels) tussen(tussenvoegsels);
+    const decltype(TDeelnemer::Achternaam) achter(achternaam);
+    const decltype(TDeelnemer::Geboortedatum) geboren(geboortedatum);
     auto past = [&](const TDeelnemer& d) {
         if (licentienummer != 0) {
             return d.Licentienummer == licentienummer;
@@ -63,8 +70,8 @@ std::int32_t TWedstrijd::ZoekDeelnemer(std::int32_t licentienummer, std::int32_t
         if (startnummer != 0) {
             return d.Startnummer == startnummer;
         }
-        return d.Voornaam == voornaam && d.Tussenvoegsels == tussenvoegsels &&
-               d.Achternaam == achternaam && d.Geboortedatum == geboortedatum;
+        return d.Voornaam == voor && d.Tussenvoegsels == tussen && d.Achternaam == achter &&
+               d.Geboortedatum == geboren;
     };
     for (const auto& c : Categorieen) {
         for (const auto& p : c->Ploegen) {

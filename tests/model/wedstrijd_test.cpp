@@ -149,6 +149,9 @@ TEST_F(WedstrijdTest, ZoekDeelnemer) {
     vul(MaakTestDeelnemer(b, 0, 10), 700, "Jan", "Dijk");  // same texts, later category
     vul(MaakTestDeelnemer(a, 0, 20), 600, "Piet", "Dam");  // category A, team 0
     vul(MaakTestDeelnemer(b, 0, 40), 700, "Kees", "Berg"); // member number held twice
+    // Stored cut to 30 characters and with "?" for what the file cannot hold.
+    const std::string lang = "Van Oldenbarnevelt-Wassenaer Obdam"; // 34 characters
+    vul(MaakTestDeelnemer(b, 0, 50), 0, "Łukasz", lang.c_str());
 
     struct Geval {
         std::int32_t lic, start;
@@ -167,6 +170,9 @@ TEST_F(WedstrijdTest, ZoekDeelnemer) {
         {0, 0, "01-02-1990", "dijk", "van", "Jan", -1},  // exactly
         {0, 0, "01-02-1990", "Dijk", "", "Jan", -1},     //
         {0, 77, "", "", "", "", -1},                     // unknown start number
+        // The given texts are cut and mapped as the stored ones were.
+        {0, 0, "01-02-1990", lang.c_str(), "van", "Łukasz", 50},
+        {0, 0, "01-02-1990", lang.c_str(), "van", "?ukasz", 50},
     };
     for (const auto& g : gevallen) {
         EXPECT_EQ(w().ZoekDeelnemer(g.lic, g.start, g.geboren, g.achter, g.tussen, g.voor),
