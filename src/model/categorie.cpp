@@ -40,6 +40,9 @@ int TCategorie::IndexPloeg(std::string_view naam) const {
 }
 
 int TCategorie::VoegOnderdeelToe(std::unique_ptr<TOnderdeel> onderdeel) {
+    if (AantalOnderdelen() >= kMaxAantalOnderdelen) {
+        return -1;
+    }
     Onderdelen.push_back(std::move(onderdeel));
     return AantalOnderdelen() - 1;
 }

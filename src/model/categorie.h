@@ -13,8 +13,12 @@
 namespace zul {
 
 class TCategorie {
-public:
+  public:
     explicit TCategorie(std::string_view naam = {}) : Naam(naam) {}
+
+    // A participant's count of events is a byte; beyond this many events
+    // per category it would wrap round.
+    static constexpr int kMaxAantalOnderdelen = 255;
 
     Tekst<30> Naam;
     Tekst<8> LeeftijdVan{"0"};
@@ -39,6 +43,8 @@ public:
     int IndexOnderdeel(std::string_view naam) const;
     // First team with that exact name, or -1.
     int IndexPloeg(std::string_view naam) const;
+    // Appends; -1 (and the event is not kept) when the category already
+    // holds kMaxAantalOnderdelen events.
     int VoegOnderdeelToe(std::unique_ptr<TOnderdeel> onderdeel);
     void VerwijderOnderdeel(std::string_view naam);
     // Entries of the named event over all groups; 0 when there is none.

@@ -253,6 +253,20 @@ void VoegSamen(Programma& p, std::string_view basisNaam) {
     p.MarkeerGewijzigd();
 }
 
+int VoegOnderdeelToe(Programma& p, int categorie, std::unique_ptr<TOnderdeel> onderdeel) {
+    TCategorie* c = p.Wedstrijd->Categorie(categorie);
+    if (c == nullptr || !onderdeel) {
+        return -1;
+    }
+    const int index = c->VoegOnderdeelToe(std::move(onderdeel));
+    if (index < 0) {
+        p.gebruiker().meld(Soort::Waarschuwing, kTeveelOnderdelen);
+        return -1;
+    }
+    p.MarkeerGewijzigd();
+    return index;
+}
+
 std::vector<std::string> GesplitsteCategorieen(const Programma& p) {
     std::vector<std::string> namen;
     for (const auto& c : p.Wedstrijd->Categorieen) {

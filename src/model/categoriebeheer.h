@@ -34,6 +34,8 @@ inline constexpr const char* kMastersGeboortedatum =
     "Bij masters wordt het zeer aangeraden om het geboortedatum volledig in te vullen als "
     "dd-mm-jjjj (bv. 16-05-1943). De categorie maar ook de eventuele puntentellingen zijn hiervan "
     "afhankelijk.";
+inline constexpr const char* kTeveelOnderdelen =
+    "Een categorie kan niet meer dan 255 onderdelen hebben. Dit onderdeel is niet toegevoegd.";
 
 // Appends a user-made category; returns its index.
 int MaakCategorie(Programma& p, const CategorieGegevens& g);
@@ -60,6 +62,11 @@ void VoegSamen(Programma& p, std::string_view basisNaam);
 // The distinct base names of the split categories, or the one line that
 // says there are none.
 std::vector<std::string> GesplitsteCategorieen(const Programma& p);
+
+// Appends an event to the category; a category that already holds the
+// most events a participant's count can hold refuses it with a message.
+// Returns the event's index, or -1 when nothing was added.
+int VoegOnderdeelToe(Programma& p, int categorie, std::unique_ptr<TOnderdeel> onderdeel);
 
 // Move by the name the list shows (a pair by its base name); an empty name
 // warns that nothing is selected.

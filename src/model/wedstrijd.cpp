@@ -164,8 +164,8 @@ void TWedstrijd::TelOnderdelenDeelnemers() {
             for (auto& d : p->Deelnemers) {
                 const auto it = tellingen.find(d->Startnummer);
                 const Telling t = it != tellingen.end() ? it->second : Telling{};
-                d->AantalOnderdelen = static_cast<std::uint8_t>(t.n);
-                d->AantalEstafettes = static_cast<std::uint8_t>(t.r);
+                d->AantalOnderdelen = AantalAlsByte(t.n);
+                d->AantalEstafettes = AantalAlsByte(t.r);
                 if (t.meerdere) {
                     d->Categorie = "x";
                 } else if (t.categorie >= 0) {

@@ -645,5 +645,26 @@ TEST_F(CategorieTest, VerwijderenEnSamenvoegenNemenInschrijvingenEldersMee) {
     }
 }
 
+// A category takes at most 255 events, so that a participant's count of
+// its events (a byte) cannot wrap round; the 256th is refused.
+TEST_F(CategorieTest, Hoogstens255OnderdelenPerCategorie) {
+    MaakLijst({"A"});
+    for (int i = 0; i < 255; ++i) {
+        ASSERT_EQ(VoegOnderdeelToe(p, 0, std::make_unique<TOnderdeel>(std::to_string(i))), i);
+    }
+    EXPECT_TRUE(gebruiker.berichten().empty());
+    p.Gewijzigd = 0;
+
+    EXPECT_EQ(VoegOnderdeelToe(p, 0, std::make_unique<TOnderdeel>("Nog een")), -1);
+    EXPECT_EQ(w().Categorieen[0]->VoegOnderdeelToe(std::make_unique<TOnderdeel>("Nog een")), -1);
+    EXPECT_EQ(w().AantalOnderdelen("A"), 255);
+    EXPECT_EQ(w().Categorieen[0]->IndexOnderdeel("Nog een"), -1);
+    EXPECT_EQ(gebruiker.berichten(),
+              (std::vector<test::Bericht>{{Soort::Waarschuwing,
+                                           "Een categorie kan niet meer dan 255 onderdelen hebben. "
+                                           "Dit onderdeel is niet toegevoegd."}}));
+    EXPECT_EQ(p.Gewijzigd, 0);
+}
+
 } // namespace
 } // namespace zul

@@ -438,6 +438,22 @@ TEST_F(WedstrijdTest, TelOnderdelenDeelnemers) {
     EXPECT_EQ(d.AantalEstafettes, 0);
 }
 
+// A participant's counts are bytes: past 255 they stop there instead of
+// wrapping round to a small number.
+TEST_F(WedstrijdTest, TelOnderdelenDeelnemersStoptBij255) {
+    TCategorie& a = MaakTestCategorie(w(), "A");
+    TCategorie& b = MaakTestCategorie(w(), "B");
+    TDeelnemer& d = MaakTestDeelnemer(a, 0, 1);
+    for (int i = 0; i < 256; ++i) {
+        TCategorie& c = i < 128 ? a : b;
+        MaakTestPrestatie(MaakTestOnderdeel(c, "Estafette " + std::to_string(i), Type::Estafette),
+                          1);
+    }
+    w().TelOnderdelenDeelnemers();
+    EXPECT_EQ(d.AantalOnderdelen, 255);
+    EXPECT_EQ(d.AantalEstafettes, 255);
+}
+
 TEST(Competitie, NamenEnStandaardcompetitie) {
     const char* namen[] = {"",
                            "Masters competitie",
