@@ -40,9 +40,8 @@ void Wissel(TWedstrijd& w, int a, int b) {
     }
 }
 
-// The half's name as made now, or as meets saved before the base was cut
-// made it: the joined name cut to 30, which for a long base name leaves
-// both halves with one name.
+// The half's name as it is made now, or as older meets hold it: the joined
+// name cut to 30, which gives both halves of a long base name one name.
 bool IsHelft(const TCategorie& c, const std::string& basis, bool eersteJaars) {
     const std::string_view achtervoegsel = eersteJaars ? kEerste : kTweede;
     return c.Naam == HelftNaam(basis, eersteJaars) ||
@@ -235,7 +234,7 @@ void Splits(Programma& p, int index) {
 void VoegSamen(Programma& p, std::string_view basisNaam) {
     TWedstrijd& w = *p.Wedstrijd;
     int een = IndexPaar(w, basisNaam);
-    int t = een >= 0 ? een + 1 : w.IndexCategorie(HelftNaam(basisNaam, false));
+    const int t = een >= 0 ? een + 1 : w.IndexCategorie(HelftNaam(basisNaam, false));
     if (een < 0) {
         een = w.IndexCategorie(HelftNaam(basisNaam, true));
     }
