@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "basis/gebruiker.h"
-#include "basis/tekst.h"
 
 namespace zul {
 namespace {
@@ -16,6 +15,15 @@ int Cijfers(std::string_view t, std::size_t vanaf, std::size_t aantal) {
         w = w * 10 + (t[i] - '0');
     }
     return w;
+}
+
+bool AlleenCijfers(std::string_view t) {
+    for (const char c : t) {
+        if (!IsCijfer(c)) {
+            return false;
+        }
+    }
+    return !t.empty();
 }
 
 bool PastInPatroon(std::string_view t, std::string_view patroon) {
@@ -67,7 +75,8 @@ const char* DatumKlasseNaam(DatumVorm vorm) {
 
 DatumVorm DatumKlasse(std::string_view t, std::optional<DatumVorm> verwacht) {
     DatumVorm vorm = DatumVorm::Ongeldig;
-    if ((t.size() == 1 || t.size() == 2 || t.size() == 4) && LeesGeheelGetal(t)) {
+    // Digits only: a blank-padded "12  " or a sign is no age and no year.
+    if ((t.size() == 1 || t.size() == 2 || t.size() == 4) && AlleenCijfers(t)) {
         vorm = t.size() == 1   ? DatumVorm::Jaar1
                : t.size() == 2 ? DatumVorm::Jaar2
                                : DatumVorm::Jaar4;
@@ -88,7 +97,7 @@ int Jaar(std::string_view t) {
     case DatumVorm::Datum4: return Cijfers(t, 6, 4);
     case DatumVorm::Jaar1:
     case DatumVorm::Jaar2:
-    case DatumVorm::Jaar4: return static_cast<int>(*LeesGeheelGetal(t));
+    case DatumVorm::Jaar4: return Cijfers(t, 0, t.size());
     case DatumVorm::Ongeldig: break;
     }
     return 10000;
@@ -98,13 +107,9 @@ int JaarTweeCijfers(std::string_view t) {
     switch (DatumKlasse(t)) {
     case DatumVorm::Datum2: return Cijfers(t, 6, 2);
     case DatumVorm::Datum4: return Cijfers(t, 8, 2);
-    case DatumVorm::Jaar4: {
-        // The number itself: "12  " also reads as a four-character year.
-        const long long jaar = *LeesGeheelGetal(t);
-        return static_cast<int>((jaar < 0 ? -jaar : jaar) % 100);
-    }
+    case DatumVorm::Jaar4: return Cijfers(t, 2, 2);
     case DatumVorm::Jaar1:
-    case DatumVorm::Jaar2: return static_cast<int>(*LeesGeheelGetal(t));
+    case DatumVorm::Jaar2: return Cijfers(t, 0, t.size());
     case DatumVorm::Ongeldig: break;
     }
     return 10000;
