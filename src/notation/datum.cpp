@@ -1,6 +1,7 @@
 #include "notation/datum.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "basis/gebruiker.h"
 
@@ -15,15 +16,6 @@ int Cijfers(std::string_view t, std::size_t vanaf, std::size_t aantal) {
         w = w * 10 + (t[i] - '0');
     }
     return w;
-}
-
-bool AlleenCijfers(std::string_view t) {
-    for (const char c : t) {
-        if (!IsCijfer(c)) {
-            return false;
-        }
-    }
-    return !t.empty();
 }
 
 bool PastInPatroon(std::string_view t, std::string_view patroon) {
@@ -74,16 +66,18 @@ const char* DatumKlasseNaam(DatumVorm vorm) {
 }
 
 DatumVorm DatumKlasse(std::string_view t, std::optional<DatumVorm> verwacht) {
+    // "9" is a digit: an age or a year with blanks or a sign is no form.
+    static constexpr std::pair<std::string_view, DatumVorm> kVormen[] = {
+        {"9", DatumVorm::Jaar1},           {"99", DatumVorm::Jaar2},
+        {"9999", DatumVorm::Jaar4},        {"99-99-99", DatumVorm::Datum2},
+        {"99-99-9999", DatumVorm::Datum4},
+    };
     DatumVorm vorm = DatumVorm::Ongeldig;
-    // Digits only: a blank-padded "12  " or a sign is no age and no year.
-    if ((t.size() == 1 || t.size() == 2 || t.size() == 4) && AlleenCijfers(t)) {
-        vorm = t.size() == 1   ? DatumVorm::Jaar1
-               : t.size() == 2 ? DatumVorm::Jaar2
-                               : DatumVorm::Jaar4;
-    } else if (t.size() == 8 && PastInPatroon(t, "99-99-99")) {
-        vorm = DatumVorm::Datum2;
-    } else if (t.size() == 10 && PastInPatroon(t, "99-99-9999")) {
-        vorm = DatumVorm::Datum4;
+    for (const auto& [patroon, v] : kVormen) {
+        if (t.size() == patroon.size() && PastInPatroon(t, patroon)) {
+            vorm = v;
+            break;
+        }
     }
     if (verwacht && *verwacht != vorm) {
         return DatumVorm::Ongeldig;
