@@ -1,8 +1,8 @@
 #include "events/leeftijdsfactor.h"
 
 #include <array>
-#include <cctype>
 
+#include "basis/tekst.h"
 #include "events/puntentabellen.h"
 #include "model/categorie.h"
 #include "model/onderdeel.h"
@@ -140,19 +140,6 @@ bool IsVolledigeDatum(std::string_view tekst) {
     return DatumKlasse(tekst) == DatumVorm::Datum4 && DatumBestaat(tekst, nullptr);
 }
 
-bool GelijkZonderHoofdletters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 std::optional<Sekse> SekseVanNaam(std::string_view categorieNaam) {
@@ -163,12 +150,12 @@ std::optional<Sekse> SekseVanNaam(std::string_view categorieNaam) {
     std::string_view woord = categorieNaam.substr(begin);
     woord = woord.substr(0, woord.find(' '));
     for (std::string_view man : {"Mannen", "Jongens"}) {
-        if (GelijkZonderHoofdletters(woord, man)) {
+        if (GelijkOngeachtHoofdletters(woord, man)) {
             return Sekse::Man;
         }
     }
     for (std::string_view vrouw : {"Vrouwen", "Meisjes"}) {
-        if (GelijkZonderHoofdletters(woord, vrouw)) {
+        if (GelijkOngeachtHoofdletters(woord, vrouw)) {
             return Sekse::Vrouw;
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "basis/tekst.h"
 #include "events/puntentabellen.h"
@@ -32,13 +33,32 @@ std::string FoutTekst(int positie, std::string_view wat) {
            ".";
 }
 
+// A typed text as a message may show it: every control character (C0,
+// DEL and the C1 range U+0080..U+009F) becomes "?", so a stray line break
+// or escape never reaches the message box.
+std::string ZonderStuurtekens(std::string_view tekst) {
+    std::string r;
+    r.reserve(tekst.size());
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        const auto c = static_cast<unsigned char>(tekst[i]);
+        const bool c1 = c == 0xC2 && i + 1 < tekst.size() &&
+                        static_cast<unsigned char>(tekst[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(tekst[i + 1]) <= 0x9F;
+        if (c1) {
+            ++i;
+        }
+        r += c < 0x20 || c == 0x7F || c1 ? '?' : tekst[i];
+    }
+    return r;
+}
+
 // Built by appending: "literal" + std::string trips a false -Wrestrict
 // of GCC 12 at -O3.
 std::string Aanhaling(std::string_view tekst) {
     std::string r;
     r.reserve(tekst.size() + 2);
     r += '"';
-    r += tekst;
+    r += ZonderStuurtekens(tekst);
     r += '"';
     return r;
 }
@@ -299,56 +319,127 @@ class FormuleLezer {
 
 namespace {
 
-// Runs the steps; a value of nothing stands for "depends on x" when
-// `x` is nothing (the constant check of ControleerFormule).
-template <typename Stap>
-std::optional<double> Voer(const std::vector<Stap>& stappen, std::optional<double> x,
-                           std::string* fout, bool& afhankelijk) {
-    std::vector<std::optional<double>> stapel;
-    afhankelijk = false;
-    for (const auto& s : stappen) {
-        using Op = decltype(s.op);
-        if (s.op == Op::Getal) {
-            stapel.push_back(s.getal);
-            continue;
-        }
-        if (s.op == Op::X) {
-            stapel.push_back(x);
-            continue;
-        }
-        if (s.op == Op::Neg) {
-            if (stapel.back()) {
-                stapel.back() = -*stapel.back();
-            }
-            continue;
-        }
-        const std::optional<double> rechts = stapel.back();
-        stapel.pop_back();
-        const std::optional<double> links = stapel.back();
-        if (s.op == Op::Deel && rechts && *rechts == 0.0) {
-            if (fout != nullptr) {
-                *fout = FoutTekst(s.positie, "deling door nul");
-            }
-            return std::nullopt;
-        }
-        if (!links || !rechts) {
-            stapel.back() = std::nullopt;
-            continue;
-        }
-        double r = 0.0;
-        switch (s.op) {
-        case Op::Plus: r = *links + *rechts; break;
-        case Op::Min: r = *links - *rechts; break;
-        case Op::Maal: r = *links * *rechts; break;
-        default: r = *links / *rechts; break;
-        }
-        stapel.back() = r;
+// Values of x at which every denominator is tried when a formula is
+// checked: spread over the range of seconds and centimetres, and none a
+// round number, so a denominator that is not zero for every x is not zero
+// at all of them. Dyadic fractions, so that x itself is exact.
+constexpr double kProefWaarden[] = {0.4375, 1.8125, 9.6875, 47.5625, 213.3125, 1687.0625};
+
+// A trial value lying within this fraction of the size of the terms it was
+// computed from is zero but for rounding ("0.1x + 0.2x - 0.3x").
+constexpr double kRuis = 1e-13;
+
+// A trial value with the size of the terms it came from (never below its
+// own size). NaN stands for "not known at this x".
+struct Proef {
+    double waarde;
+    double schaal;
+};
+
+constexpr Proef kOnbekend{std::numeric_limits<double>::quiet_NaN(), 0.0};
+
+bool IsNul(const Proef& p) {
+    return p.waarde == 0.0 || (std::isfinite(p.schaal) && std::fabs(p.waarde) <= kRuis * p.schaal);
+}
+
+// A product or quotient that underflows to 0 is not a true zero.
+Proef Product(const Proef& l, const Proef& r) {
+    const double w = l.waarde * r.waarde;
+    if (w == 0.0 && l.waarde != 0.0 && r.waarde != 0.0) {
+        return kOnbekend;
     }
-    afhankelijk = !stapel.back().has_value();
-    return stapel.back();
+    return {w, l.schaal * r.schaal};
+}
+
+Proef Quotient(const Proef& l, const Proef& r) {
+    const double w = l.waarde / r.waarde;
+    if (w == 0.0 && l.waarde != 0.0) {
+        return kOnbekend;
+    }
+    const double noemer = std::fabs(r.waarde);
+    return {w, l.schaal / noemer + std::fabs(l.waarde) * r.schaal / (noemer * noemer)};
 }
 
 } // namespace
+
+double PuntenFormule::Voer(double x, int* nulDeler) const {
+    std::vector<double> stapel;
+    stapel.reserve(stappen_.size());
+    for (const Stap& s : stappen_) {
+        switch (s.op) {
+        case Op::Getal: stapel.push_back(s.getal); continue;
+        case Op::X: stapel.push_back(x); continue;
+        case Op::Neg: stapel.back() = -stapel.back(); continue;
+        default: break;
+        }
+        const double rechts = stapel.back();
+        stapel.pop_back();
+        double& links = stapel.back();
+        switch (s.op) {
+        case Op::Plus: links += rechts; break;
+        case Op::Min: links -= rechts; break;
+        case Op::Maal: links *= rechts; break;
+        default:
+            if (rechts == 0.0) {
+                *nulDeler = s.positie;
+                return std::numeric_limits<double>::quiet_NaN();
+            }
+            links /= rechts;
+            break;
+        }
+    }
+    return stapel.back();
+}
+
+int PuntenFormule::AltijdNulDeler() const {
+    // Per division step: zero at some trial x, non-zero at some trial x.
+    std::vector<bool> ooitNul(stappen_.size(), false);
+    std::vector<bool> ooitNietNul(stappen_.size(), false);
+    std::vector<Proef> stapel;
+    stapel.reserve(stappen_.size());
+    for (const double x : kProefWaarden) {
+        stapel.clear();
+        for (std::size_t i = 0; i < stappen_.size(); ++i) {
+            const Stap& s = stappen_[i];
+            switch (s.op) {
+            case Op::Getal: stapel.push_back({s.getal, std::fabs(s.getal)}); continue;
+            case Op::X: stapel.push_back({x, x}); continue;
+            case Op::Neg: stapel.back().waarde = -stapel.back().waarde; continue;
+            default: break;
+            }
+            const Proef rechts = stapel.back();
+            stapel.pop_back();
+            Proef& links = stapel.back();
+            switch (s.op) {
+            case Op::Plus:
+                links = {links.waarde + rechts.waarde, links.schaal + rechts.schaal};
+                break;
+            case Op::Min:
+                links = {links.waarde - rechts.waarde, links.schaal + rechts.schaal};
+                break;
+            case Op::Maal: links = Product(links, rechts); break;
+            default:
+                if (std::isnan(rechts.waarde)) {
+                    links = kOnbekend;
+                } else if (IsNul(rechts)) {
+                    ooitNul[i] = true;
+                    links = kOnbekend;
+                } else {
+                    ooitNietNul[i] = true;
+                    links = Quotient(links, rechts);
+                }
+                break;
+            }
+        }
+    }
+    int eerste = 0;
+    for (std::size_t i = 0; i < stappen_.size(); ++i) {
+        if (ooitNul[i] && !ooitNietNul[i] && (eerste == 0 || stappen_[i].positie < eerste)) {
+            eerste = stappen_[i].positie;
+        }
+    }
+    return eerste;
+}
 
 PuntenFormule::PuntenFormule(std::string_view tekst) {
     std::vector<Token> tokens;
@@ -356,12 +447,11 @@ PuntenFormule::PuntenFormule(std::string_view tekst) {
     if (fout_.empty()) {
         fout_ = FormuleLezer(tokens, *this).Lees();
     }
+    // A denominator that is zero for every x ("x/0", "x/(x-x)") is refused
+    // before any x is known.
     if (fout_.empty() && !stappen_.empty()) {
-        // Refuse a division by a constant zero before any x is known.
-        bool afhankelijk = false;
-        std::string fout;
-        if (!Voer(stappen_, std::nullopt, &fout, afhankelijk) && !afhankelijk) {
-            fout_ = fout;
+        if (const int positie = AltijdNulDeler(); positie > 0) {
+            fout_ = FoutTekst(positie, "deling door nul");
         }
     }
     if (!fout_.empty()) {
@@ -376,15 +466,28 @@ std::optional<double> PuntenFormule::Reken(double x, std::string* fout) const {
         }
         return std::nullopt;
     }
-    bool afhankelijk = false;
-    const std::optional<double> waarde = Voer(stappen_, x, fout, afhankelijk);
-    if (waarde && !std::isfinite(*waarde)) {
+    int nulDeler = 0;
+    const double waarde = Voer(x, &nulDeler);
+    if (nulDeler > 0 || !std::isfinite(waarde)) {
         if (fout != nullptr) {
-            *fout = FoutTekst(1, "de uitkomst is te groot");
+            *fout = nulDeler > 0 ? FoutTekst(nulDeler, "deling door nul")
+                                 : FoutTekst(1, "de uitkomst is te groot");
         }
         return std::nullopt;
     }
     return waarde;
+}
+
+std::optional<int> PuntenFormule::Punten(double x) const {
+    if (!IsGeldig() || stappen_.empty()) {
+        return std::nullopt;
+    }
+    int nulDeler = 0;
+    const double waarde = Voer(x, &nulDeler);
+    if (nulDeler > 0 || std::isnan(waarde)) {
+        return std::nullopt;
+    }
+    return AfkappenNaarNul(waarde);
 }
 
 std::string ControleerFormule(std::string_view tekst) { return PuntenFormule(tekst).Fout(); }
@@ -394,6 +497,17 @@ namespace {
 int Getal(std::string_view tekst) { return GetalOf(tekst, 0); }
 
 } // namespace
+
+std::string ControleerPuntentelling(const TPuntentelling& telling) {
+    if (std::string fout = ControleerFormule(telling.Formule.str()); !fout.empty()) {
+        return fout;
+    }
+    const int maximum = Getal(telling.PuntenMax.str());
+    if (maximum > 0 && Getal(telling.PuntenMin.str()) > maximum) {
+        return kMinimumBovenMaximum;
+    }
+    return {};
+}
 
 bool IsStandaardTelling(const TPuntentelling& t) {
     if (!Trim(t.Formule.str()).empty()) {
@@ -465,9 +579,7 @@ int PuntenVolgensTelling(const TPuntentelling& telling, double x, int plaats) {
     std::optional<long long> punten = PlaatsPunten(telling, plaats);
     const bool heeftPrestatie = x > 0.0;
     if (!punten && heeftPrestatie) {
-        if (const auto waarde = PuntenFormule(telling.Formule.str()).Reken(x)) {
-            punten = AfkappenNaarNul(*waarde);
-        }
+        punten = PuntenFormule(telling.Formule.str()).Punten(x);
     }
     if (!punten) {
         if (!heeftPrestatie && plaats < 1) {

@@ -26,10 +26,13 @@
 // 5. Else an athlete with a performance or a place gets `PuntenMin`; one
 //    with neither (empty or special result, no place) gets -1. A formula
 //    that cannot be computed for this x (division by zero) also gives
-//    `PuntenMin`.
+//    `PuntenMin`; one whose value overflows counts as the largest or
+//    smallest int, like any huge value.
 // 6. The result is at least `PuntenMin` ("Het minimum aantal punten dat
 //    door iedereen wordt behaald"; with the default 0 nobody scores below 0)
-//    and, when `PuntenMax` is above 0, at most `PuntenMax`.
+//    and, when `PuntenMax` is above 0, at most `PuntenMax`. A stored scheme
+//    with the minimum above the maximum (ControleerPuntentelling refuses
+//    it) scores the maximum.
 // Number texts that do not read as whole numbers count as 0.
 
 #include <cstdint>
@@ -56,6 +59,11 @@ class PuntenFormule {
     // The value for x; nothing for an invalid or empty formula, on a
     // division by zero or a value too large (the reason then in *fout).
     std::optional<double> Reken(double x, std::string* fout = nullptr) const;
+    // The points for x: the value with the fraction dropped, held at the
+    // ends of the int range, an infinite value as much as a huge finite
+    // one. Nothing for an invalid or empty formula, a division by zero or
+    // a value without meaning (infinity minus infinity).
+    std::optional<int> Punten(double x) const;
 
   private:
     enum class Op : std::uint8_t { Getal, X, Plus, Min, Maal, Deel, Neg };
@@ -66,14 +74,30 @@ class PuntenFormule {
     };
     friend class FormuleLezer;
 
+    // Runs the steps; NaN on a division by zero, whose position (from 1)
+    // then goes to *nulDeler.
+    double Voer(double x, int* nulDeler) const;
+    // The position of the first "/" whose denominator is zero for every x
+    // (tried at a spread of values of x); 0 when there is none.
+    int AltijdNulDeler() const;
+
     std::vector<Stap> stappen_; // postfix order
     std::string fout_;
 };
 
 // The events page's check of a typed formula: the error text, or empty
-// when it is valid (an empty formula is valid). A division by a constant
-// zero ("x/0", "x/(2-2)") is refused here already.
+// when it is valid (an empty formula is valid). A denominator that is zero
+// for every x ("x/0", "x/(2-2)", "x/(x-x)") is refused here already. The
+// text is echoed with its control characters as "?".
 std::string ControleerFormule(std::string_view tekst);
+
+inline constexpr const char* kMinimumBovenMaximum =
+    "Het minimum aantal punten mag niet hoger zijn dan het maximum aantal punten.";
+
+// The events page's check of a whole scheme: the formula's error text, or
+// kMinimumBovenMaximum when `PuntenMin` lies above a `PuntenMax` that is in
+// force (above 0); empty when the scheme can be stored.
+std::string ControleerPuntentelling(const TPuntentelling& telling);
 
 // The scheme has its defaults: blank formula and every number text 0.
 bool IsStandaardTelling(const TPuntentelling& telling);

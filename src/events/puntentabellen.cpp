@@ -294,8 +294,11 @@ const GacRij* ZoekGacRij(std::string_view categorieNaam, std::string_view onderd
 }
 
 int AfkappenNaarNul(double waarde) {
-    if (!std::isfinite(waarde)) {
+    if (std::isnan(waarde)) {
         return 0;
+    }
+    if (std::isinf(waarde)) {
+        return waarde > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
     }
     const double geheel = std::nearbyint(waarde);
     double r = BijnaGeheel(waarde, geheel) ? geheel : std::trunc(waarde);

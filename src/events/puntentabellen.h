@@ -69,8 +69,8 @@ const GacRij* ZoekGacRij(std::string_view categorieNaam, std::string_view onderd
 // Drops the fraction (towards zero). A value that lies within binary
 // rounding noise of a whole number counts as that number, so that a
 // result that is exactly 62 on paper is not scored 61 because the
-// decimal performance has no exact binary form. Non-finite values give 0;
-// values beyond the int range are held at its ends.
+// decimal performance has no exact binary form. NaN gives 0; values
+// beyond the int range, infinities too, are held at its ends.
 int AfkappenNaarNul(double waarde);
 
 // Rounds up to a whole number with the same tolerance (used by the

@@ -1,6 +1,5 @@
 #include "model/categorie.h"
 
-#include <cctype>
 #include <cmath>
 
 namespace zul {
@@ -69,11 +68,7 @@ std::string VervangVeteranen(std::string_view naam) {
     std::string uit;
     std::size_t i = 0;
     while (i < naam.size()) {
-        bool gevonden = i + kOud.size() <= naam.size();
-        for (std::size_t k = 0; gevonden && k < kOud.size(); ++k) {
-            gevonden = std::tolower(static_cast<unsigned char>(naam[i + k])) == kOud[k];
-        }
-        if (gevonden) {
+        if (GelijkOngeachtHoofdletters(naam.substr(i, kOud.size()), kOud)) {
             uit += "Masters";
             i += kOud.size();
         } else {

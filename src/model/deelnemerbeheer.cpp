@@ -246,7 +246,9 @@ void VerwijderInschrijvingenZonderDeelnemer(TWedstrijd& w,
 }
 
 void BerekenPloegPunten(const Programma& p, TPloeg& ploeg, int index) {
-    std::int32_t punten = ploeg.BeginPunten;
+    // Summed wide and held at the 32-bit end, as combined-event totals are:
+    // stored points or a scheme formula can come close to it.
+    std::int64_t punten = ploeg.BeginPunten;
     if (const TCategorie* c = p.Categorie()) {
         for (const auto& e : c->Onderdelen) {
             for (const auto& pr : e->Prestaties) {
@@ -256,7 +258,7 @@ void BerekenPloegPunten(const Programma& p, TPloeg& ploeg, int index) {
             }
         }
     }
-    ploeg.Punten = punten;
+    ploeg.Punten = static_cast<std::int32_t>(std::min<std::int64_t>(punten, INT32_MAX));
 }
 
 int VoegCompetitiePloegToe(Programma& p, int categorie, std::string_view naam,

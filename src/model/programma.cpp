@@ -41,15 +41,6 @@ void Programma::MarkeerGewijzigd() {
     }
 }
 
-bool Programma::IsSpecialePrestatie(std::string_view prestatie) const {
-    for (const auto& s : SpecialePrestaties) {
-        if (s == prestatie) {
-            return true;
-        }
-    }
-    return false;
-}
-
 TCategorie* Programma::Categorie() const {
     return Wedstrijd ? Wedstrijd->Categorie(HuidigeCategorie) : nullptr;
 }

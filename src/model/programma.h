@@ -16,7 +16,7 @@
 namespace zul {
 
 class Programma {
-public:
+  public:
     explicit Programma(Gebruiker& gebruiker);
 
     Gebruiker& gebruiker() const { return *gebruiker_; }
@@ -60,12 +60,10 @@ public:
     // Sets Gewijzigd, but only while the user edits (PaginaGevuld).
     void MarkeerGewijzigd();
 
-    bool IsSpecialePrestatie(std::string_view prestatie) const;
-
     // The current selection as records; nullptr when it names nothing.
     TCategorie* Categorie() const;
-    TOnderdeel* Onderdeel() const;      // main event
-    TOnderdeel* WerkOnderdeel() const;  // round/part when HuidigSubOnderdeel >= 0
+    TOnderdeel* Onderdeel() const;     // main event
+    TOnderdeel* WerkOnderdeel() const; // round/part when HuidigSubOnderdeel >= 0
     TPloeg* Ploeg() const;
     TDeelnemer* Deelnemer() const;
 
@@ -80,7 +78,7 @@ public:
     void ZoekOnderdeelVanDeelnemer(std::int32_t startnummer, std::string_view naam);
     int PloegVanDeelnemer(std::int32_t startnummer) const;
 
-private:
+  private:
     Gebruiker* gebruiker_;
 };
 

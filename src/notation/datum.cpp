@@ -1,9 +1,9 @@
 #include "notation/datum.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "basis/gebruiker.h"
-#include "basis/tekst.h"
 
 namespace zul {
 namespace {
@@ -66,15 +66,18 @@ const char* DatumKlasseNaam(DatumVorm vorm) {
 }
 
 DatumVorm DatumKlasse(std::string_view t, std::optional<DatumVorm> verwacht) {
+    // "9" is a digit: an age or a year with blanks or a sign is no form.
+    static constexpr std::pair<std::string_view, DatumVorm> kVormen[] = {
+        {"9", DatumVorm::Jaar1},           {"99", DatumVorm::Jaar2},
+        {"9999", DatumVorm::Jaar4},        {"99-99-99", DatumVorm::Datum2},
+        {"99-99-9999", DatumVorm::Datum4},
+    };
     DatumVorm vorm = DatumVorm::Ongeldig;
-    if ((t.size() == 1 || t.size() == 2 || t.size() == 4) && LeesGeheelGetal(t)) {
-        vorm = t.size() == 1   ? DatumVorm::Jaar1
-               : t.size() == 2 ? DatumVorm::Jaar2
-                               : DatumVorm::Jaar4;
-    } else if (t.size() == 8 && PastInPatroon(t, "99-99-99")) {
-        vorm = DatumVorm::Datum2;
-    } else if (t.size() == 10 && PastInPatroon(t, "99-99-9999")) {
-        vorm = DatumVorm::Datum4;
+    for (const auto& [patroon, v] : kVormen) {
+        if (t.size() == patroon.size() && PastInPatroon(t, patroon)) {
+            vorm = v;
+            break;
+        }
     }
     if (verwacht && *verwacht != vorm) {
         return DatumVorm::Ongeldig;
@@ -88,7 +91,7 @@ int Jaar(std::string_view t) {
     case DatumVorm::Datum4: return Cijfers(t, 6, 4);
     case DatumVorm::Jaar1:
     case DatumVorm::Jaar2:
-    case DatumVorm::Jaar4: return static_cast<int>(*LeesGeheelGetal(t));
+    case DatumVorm::Jaar4: return Cijfers(t, 0, t.size());
     case DatumVorm::Ongeldig: break;
     }
     return 10000;
@@ -98,13 +101,9 @@ int JaarTweeCijfers(std::string_view t) {
     switch (DatumKlasse(t)) {
     case DatumVorm::Datum2: return Cijfers(t, 6, 2);
     case DatumVorm::Datum4: return Cijfers(t, 8, 2);
-    case DatumVorm::Jaar4: {
-        // The number itself: "12  " also reads as a four-character year.
-        const long long jaar = *LeesGeheelGetal(t);
-        return static_cast<int>((jaar < 0 ? -jaar : jaar) % 100);
-    }
+    case DatumVorm::Jaar4: return Cijfers(t, 2, 2);
     case DatumVorm::Jaar1:
-    case DatumVorm::Jaar2: return static_cast<int>(*LeesGeheelGetal(t));
+    case DatumVorm::Jaar2: return Cijfers(t, 0, t.size());
     case DatumVorm::Ongeldig: break;
     }
     return 10000;

@@ -16,6 +16,8 @@ enum class DatumVorm { Jaar1, Jaar2, Jaar4, Datum2, Datum4, Ongeldig };
 const char* DatumKlasseNaam(DatumVorm vorm);
 
 // The form of a text; Ongeldig when an expected form is given and differs.
+// Every place where a form expects a digit must hold one: an age or year
+// with blanks or a sign is Ongeldig.
 DatumVorm DatumKlasse(std::string_view tekst, std::optional<DatumVorm> verwacht = std::nullopt);
 
 int Jaar(std::string_view tekst);            // 10000 when the text has no year

@@ -71,6 +71,19 @@ TEST(PuntenFormule, FoutenNoemenDePositie) {
         {"2×x", "Fout in de formule op positie 2: onbekend teken \"×\"."},
         {"é + y", "Fout in de formule op positie 1: onbekend teken \"é\"."},
         {"x + é", "Fout in de formule op positie 5: onbekend teken \"é\"."},
+        // control characters are not echoed (line break, escape, DEL, C1 NEL)
+        {"x\n+ 1", "Fout in de formule op positie 2: onbekend teken \"?\"."},
+        {"x + \x1b[31m", "Fout in de formule op positie 5: onbekend teken \"?\"."},
+        {"2x\x7f", "Fout in de formule op positie 3: onbekend teken \"?\"."},
+        {"x \xC2\x85", "Fout in de formule op positie 3: onbekend teken \"?\"."},
+        // denominators that are zero for every x
+        {"x/(x-x)", "Fout in de formule op positie 2: deling door nul."},
+        {"100 / (2x - x - x)", "Fout in de formule op positie 5: deling door nul."},
+        {"x / (0.1x + 0.2x - 0.3x)", "Fout in de formule op positie 3: deling door nul."},
+        {"1/((x + 1)(x - 1) - x*x + 1)", "Fout in de formule op positie 2: deling door nul."},
+        {"x/(x/x - 1)", "Fout in de formule op positie 2: deling door nul."},
+        {"x/(0x)", "Fout in de formule op positie 2: deling door nul."},
+        {"3 + x * (x + 1)/(x - x)", "Fout in de formule op positie 16: deling door nul."},
     };
     for (const auto& g : gevallen) {
         EXPECT_EQ(ControleerFormule(g.formule), g.fout) << g.formule;
@@ -90,6 +103,26 @@ TEST(PuntenFormule, NietsAndersDanRekenenWordtAanvaard) {
     // nesting is bounded, so machine-made input cannot exhaust the stack
     EXPECT_FALSE(ControleerFormule(std::string(5000, '(') + "x" + std::string(5000, ')')).empty());
     EXPECT_FALSE(ControleerFormule(std::string(5000, '-') + "x").empty());
+}
+
+TEST(PuntenFormule, DelerDieNietAltijdNulIsWordtAanvaard) {
+    // zero at one or two values of x, or only small next to large terms
+    struct {
+        const char* formule;
+        double x;
+        double uit;
+    } const gevallen[] = {
+        {"1 / (x - 9.6875)", 10.6875, 1},
+        {"x / ((x - 9.6875)(x - 1.8125))", 2.8125, 2.8125 / (-6.875 * 1.0)},
+        {"x / (1000000000000.5 - 1000000000000)", 3, 6},
+        {"1 / (x - 10) - 1 / (x - 10) + x", 12, 12},
+    };
+    for (const auto& g : gevallen) {
+        EXPECT_EQ(ControleerFormule(g.formule), "") << g.formule;
+        const auto uit = PuntenFormule(g.formule).Reken(g.x);
+        ASSERT_TRUE(uit.has_value()) << g.formule;
+        EXPECT_NEAR(*uit, g.uit, 1e-9) << g.formule;
+    }
 }
 
 TEST(PuntenFormule, DelingDoorNulPasBijRekenen) {
@@ -184,6 +217,62 @@ TEST(PuntenVolgensTelling, MinimumEnMaximum) {
     TPuntentelling fout = Telling("3x +");
     fout.PuntenMin = "2";
     EXPECT_EQ(PuntenVolgensTelling(fout, 10, 0), 2);
+}
+
+// A value too large for an int scores like any huge value, whether it
+// is still finite or overflowed to infinity; a value without meaning
+// (infinity minus infinity) scores the minimum, like a division by zero.
+TEST(PuntenVolgensTelling, GroteUitkomstenGelijkBegrensd) {
+    const char* const oneindig = "xxxxxxxxxxx"; // 1e330 at x = 1e30
+    struct {
+        std::string formule;
+        double x;
+        const char* minimum;
+        const char* maximum;
+        int punten;
+    } const gevallen[] = {
+        {"1000000x", 1e4, "0", "0", INT32_MAX},
+        {oneindig, 1e30, "0", "0", INT32_MAX},
+        {"1000000x", 1e4, "3", "500", 500},
+        {oneindig, 1e30, "3", "500", 500},
+        {"-1000000x", 1e4, "7", "0", 7},
+        {std::string("-") + oneindig, 1e30, "7", "0", 7},
+        {std::string(oneindig) + " - " + oneindig, 1e30, "7", "0", 7},
+    };
+    for (const auto& g : gevallen) {
+        TPuntentelling t = Telling(g.formule.c_str());
+        t.PuntenMin = g.minimum;
+        t.PuntenMax = g.maximum;
+        EXPECT_EQ(PuntenVolgensTelling(t, g.x, 0), g.punten)
+            << g.formule << " min " << g.minimum << " max " << g.maximum;
+    }
+}
+
+TEST(ControleerPuntentelling, MinimumBovenMaximumGeweigerd) {
+    const std::string conflict =
+        "Het minimum aantal punten mag niet hoger zijn dan het maximum aantal punten.";
+    struct {
+        const char* formule;
+        const char* minimum;
+        const char* maximum;
+        std::string fout;
+    } const gevallen[] = {
+        {"3(x + 100)", "500", "400", conflict},
+        {"", "5", "3", conflict},
+        {"3(x + 100)", "400", "400", ""},
+        {"3(x + 100)", "5", "400", ""},
+        {"3(x + 100)", "500", "0", ""},  // 0: no maximum
+        {"3(x + 100)", "-5", "-10", ""}, // a maximum of 0 or less is no maximum
+        {"x^2", "500", "400", "Fout in de formule op positie 2: onbekend teken \"^\"."},
+        {"x/(x-x)", "0", "0", "Fout in de formule op positie 2: deling door nul."},
+    };
+    for (const auto& g : gevallen) {
+        TPuntentelling t = Telling(g.formule);
+        t.PuntenMin = g.minimum;
+        t.PuntenMax = g.maximum;
+        EXPECT_EQ(ControleerPuntentelling(t), g.fout)
+            << g.formule << " min " << g.minimum << " max " << g.maximum;
+    }
 }
 
 TEST(PuntenVolgensTelling, WaardeInSecondenOfCentimeters) {

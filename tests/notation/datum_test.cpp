@@ -63,13 +63,24 @@ TEST(Datum, DelenVanEenDatum) {
         {"7", 7, 7, 255, 255},
         {"onzin", 10000, 10000, 255, 255},
         {"", 10000, 10000, 255, 255},
-        {"12  ", 12, 12, 255, 255}, // four characters that read as a number
+        {"12  ", 10000, 10000, 255, 255}, // blanks are no digits
     };
     for (const auto& g : gevallen) {
         EXPECT_EQ(Jaar(g.tekst), g.jaar) << g.tekst;
         EXPECT_EQ(JaarTweeCijfers(g.tekst), g.jaar2) << g.tekst;
         EXPECT_EQ(Maand(g.tekst), g.maand) << g.tekst;
         EXPECT_EQ(Dag(g.tekst), g.dag) << g.tekst;
+    }
+}
+
+// An age or a year must be digits only: "12  " used to pass as a year of
+// birth and gave an age of -7997 in the calendar year of the meet.
+TEST(Datum, LeeftijdOfJaarMetSpatiesOfTekenIsGeenDatum) {
+    for (const char* tekst :
+         {"12  ", "  12", " 5", "5 ", "-5", "+5", "-12", "+986", " 198", "198 ", "\t5", "1 86"}) {
+        EXPECT_STREQ(DatumKlasseNaam(DatumKlasse(tekst)), "ongeldig") << '"' << tekst << '"';
+        EXPECT_EQ(ControleerDatum(tekst), 0) << '"' << tekst << '"';
+        EXPECT_EQ(Jaar(tekst), 10000) << '"' << tekst << '"';
     }
 }
 
