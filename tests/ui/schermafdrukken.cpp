@@ -9,16 +9,16 @@
 #include <QTimer>
 
 #include "model/programma.h"
-#include "ui/helpvenster.h"
-#include "ui/pages/categorie.h"
-#include "ui/pages/wedstrijdgegevens.h"
-#include "ui/programmamappen.h"
-#include "ui/qtgebruiker.h"
-#include "ui/tf_optiescategorieen.h"
-#include "ui/tform1.h"
-#include "ui/tform2.h"
-#include "ui/tform4.h"
-#include "ui/tforminstellingen.h"
+#include "ui/dialogen/categoriedialoog.h"
+#include "ui/dialogen/categorieoptiesdialoog.h"
+#include "ui/dialogen/competitiekeuzedialoog.h"
+#include "ui/dialogen/instellingendialoog.h"
+#include "ui/gedeeld/helpvenster.h"
+#include "ui/gedeeld/programmamappen.h"
+#include "ui/gedeeld/qtgebruiker.h"
+#include "ui/hoofdvenster/hoofdvenster.h"
+#include "ui/paginas/categorieenpagina.h"
+#include "ui/paginas/wedstrijdgegevenspagina.h"
 
 using namespace zul;
 
@@ -54,7 +54,7 @@ int main(int argc, char* argv[]) {
     gebruiker.ZetOpnameModus(true);
     Programma p(gebruiker);
     VasteBestandsKiezer kiezer;
-    TForm1 v(p, ProgrammaMappen::Bepaal(programmaMap, true, {}, {}), kiezer);
+    HoofdVenster v(p, ProgrammaMappen::Bepaal(programmaMap, true, {}, {}), kiezer);
     v.show();
     const QString voorvoegsel = argc > 3 ? QStringLiteral("meet-") : QStringLiteral("leeg-");
     if (argc > 3) {

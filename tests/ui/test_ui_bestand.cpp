@@ -6,7 +6,7 @@
 
 #include "io/meetbestand.h"
 #include "model/programma.h"
-#include "ui/pages/wedstrijdgegevens.h"
+#include "ui/paginas/wedstrijdgegevenspagina.h"
 #include "venstertest.h"
 
 using namespace zul;
@@ -31,7 +31,7 @@ class BestandTest : public QObject {
   private slots:
     void opslaanAlsEnOpenen() {
         Opstelling o;
-        TForm1& v = *o.venster;
+        HoofdVenster& v = *o.venster;
         GeefNaam(o, QStringLiteral("Pupillendag"));
         o.VoegCategorieToe(kJongensD, true);
         QCOMPARE(o.p.Gewijzigd, std::uint8_t{1});

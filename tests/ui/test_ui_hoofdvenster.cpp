@@ -13,10 +13,12 @@
 
 #include "model/chronoloog.h"
 #include "model/programma.h"
-#include "ui/helpvenster.h"
-#include "ui/pages/categorie.h"
-#include "ui/pages/overige.h"
-#include "ui/pages/wedstrijdgegevens.h"
+#include "ui/gedeeld/helpvenster.h"
+#include "ui/paginas/categorieenpagina.h"
+#include "ui/paginas/deelnemerspagina.h"
+#include "ui/paginas/onderdelenpagina.h"
+#include "ui/paginas/uitslagenpagina.h"
+#include "ui/paginas/wedstrijdgegevenspagina.h"
 #include "venstertest.h"
 
 using namespace zul;
@@ -79,7 +81,7 @@ class HoofdvensterTest : public QObject {
   private slots:
     void start() {
         Opstelling o;
-        TForm1& v = *o.venster;
+        HoofdVenster& v = *o.venster;
         QCOMPARE(v.windowTitle(), QStringLiteral("ORVA ZUL"));
         QCOMPARE(v.L_MenuItem->text(), QStringLiteral("Invoeren wedstrijdgegevens"));
         QCOMPARE(v.PageControl1->currentWidget(), static_cast<QWidget*>(v.TS_WedstrijdGegevens));
@@ -151,7 +153,7 @@ class HoofdvensterTest : public QObject {
         o.KlikStap(stap);
         QCOMPARE(o.Getoond(), std::vector<std::string>{melding.toStdString()});
         QCOMPARE(o.gebruiker.Getoond().front().soort, Soort::Informatie);
-        TForm1& v = *o.venster;
+        HoofdVenster& v = *o.venster;
         if (static_cast<Meet>(meet) == Meet::DatumKort) {
             // The date message takes the user to the date.
             QCOMPARE(v.PageControl1->currentWidget(),
@@ -165,7 +167,7 @@ class HoofdvensterTest : public QObject {
 
     void stappenDieMogen() {
         Opstelling o;
-        TForm1& v = *o.venster;
+        HoofdVenster& v = *o.venster;
         o.p.Wedstrijd->Datum = "01-06-2024";
         o.VoegCategorieToe(kJongensD, true, true);
         o.KlikStap(QStringLiteral("Onderdelen"));
@@ -198,7 +200,7 @@ class HoofdvensterTest : public QObject {
 
     void schemaMenu() {
         Opstelling o;
-        TForm1& v = *o.venster;
+        HoofdVenster& v = *o.venster;
         TCategorie& c = o.VoegCategorieToe(kJongensD, false);
         for (int i = 0; i < 8; ++i) {
             auto e = std::make_unique<TOnderdeel>("Onderdeel " + std::to_string(i));
@@ -298,7 +300,7 @@ class HoofdvensterTest : public QObject {
 
     void aftelling() {
         Opstelling o;
-        TForm1& v = *o.venster;
+        HoofdVenster& v = *o.venster;
         v.Timer1Timer();
         QCOMPARE(v.L_MinutenBackup->text(), QStringLiteral("9"));
         QCOMPARE(v.L_SecondesBackup->text(), QStringLiteral("59"));
@@ -319,7 +321,7 @@ class HoofdvensterTest : public QObject {
 
     void hintsEnEnter() {
         Opstelling o;
-        TForm1& v = *o.venster;
+        HoofdVenster& v = *o.venster;
         auto* naam = v.TS_WedstrijdGegevens->E_NaamWedstrijd;
         auto* datum = v.TS_WedstrijdGegevens->E_WedstrijdDatum;
         naam->setFocus();
@@ -356,7 +358,7 @@ class HoofdvensterTest : public QObject {
 
     void help() {
         Opstelling o;
-        TForm1& v = *o.venster;
+        HoofdVenster& v = *o.venster;
         QTest::keyClick(v.TS_WedstrijdGegevens->E_NaamWedstrijd, Qt::Key_F1);
         QVERIFY(v.HelpVenster->isVisible());
         QCOMPARE(v.HelpVenster->HuidigePagina(), QStringLiteral("wedstrijdgegevens.html"));

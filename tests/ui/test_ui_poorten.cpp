@@ -7,8 +7,8 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 
-#include "ui/bestandskiezer.h"
-#include "ui/qtgebruiker.h"
+#include "ui/gedeeld/bestandskiezer.h"
+#include "ui/gedeeld/qtgebruiker.h"
 #include "venstertest.h"
 
 using namespace zul;

@@ -7,8 +7,8 @@
 #include <QSpinBox>
 
 #include "model/programma.h"
-#include "ui/pages/wedstrijdgegevens.h"
-#include "ui/tform4.h"
+#include "ui/dialogen/competitiekeuzedialoog.h"
+#include "ui/paginas/wedstrijdgegevenspagina.h"
 #include "venstertest.h"
 
 using namespace zul;
@@ -24,11 +24,11 @@ constexpr const char* kLetOp =
     "gevuld met de standaard competitiegegevens. Wilt u het type van de wedstrijd veranderen in "
     "de geselecteerde competitie?";
 
-PaginaWedstrijdGegevens& DePagina(Opstelling& o) { return *o.venster->TS_WedstrijdGegevens; }
+WedstrijdgegevensPagina& DePagina(Opstelling& o) { return *o.venster->TS_WedstrijdGegevens; }
 
 // Chooses a competition in the dialog that "Ja" opens.
 void KiesCompetitie(int item, bool ok) {
-    BijDialoog<TForm4>([item, ok](TForm4* d) {
+    BijDialoog<CompetitieKeuzeDialoog>([item, ok](CompetitieKeuzeDialoog* d) {
         d->ZetItemIndex(item);
         QTest::mouseClick(ok ? d->B_OK : d->B_Annuleer, Qt::LeftButton);
     });
@@ -88,7 +88,7 @@ class WedstrijdGegevensTest : public QObject {
 
     void tekstvelden() {
         Opstelling o;
-        PaginaWedstrijdGegevens& pg = DePagina(o);
+        WedstrijdgegevensPagina& pg = DePagina(o);
         o.Typ(pg.E_NaamWedstrijd, QStringLiteral("Open Clubkampioenschappen Junioren 2024"));
         o.Typ(pg.E_WedstrijdPlaats, QStringLiteral("Wageningen"));
         o.Typ(pg.E_VerenigingsNaam, QStringLiteral("AV Voorwaarts"));
@@ -108,7 +108,7 @@ class WedstrijdGegevensTest : public QObject {
 
     void lanenEnLocatie() {
         Opstelling o;
-        PaginaWedstrijdGegevens& pg = DePagina(o);
+        WedstrijdgegevensPagina& pg = DePagina(o);
         QCOMPARE(pg.SE_AantalSprintLanen->value(), 8);
         QCOMPARE(pg.SE_AantalRondLanen->value(), 6);
         QVERIFY(pg.RB_Wedstrijd_outdoor->isChecked());
@@ -136,7 +136,7 @@ class WedstrijdGegevensTest : public QObject {
         QFETCH(bool, metOnderdeel);
         QFETCH(int, antwoord);
         Opstelling o;
-        PaginaWedstrijdGegevens& pg = DePagina(o);
+        WedstrijdgegevensPagina& pg = DePagina(o);
         o.p.Wedstrijd->Windmeting = 0;
         o.venster->VulHome();
         TOnderdeel* sprint = nullptr;
@@ -181,7 +181,7 @@ class WedstrijdGegevensTest : public QObject {
     void competitieAfgebroken() {
         QFETCH(bool, dialoogOk);
         Opstelling o;
-        PaginaWedstrijdGegevens& pg = DePagina(o);
+        WedstrijdgegevensPagina& pg = DePagina(o);
         // Left from an earlier competition that was switched off again.
         o.p.Wedstrijd->CompetitieKeuze = 2;
         KiesCompetitie(3, dialoogOk);
@@ -204,7 +204,7 @@ class WedstrijdGegevensTest : public QObject {
 
     void competitieGekozen() {
         Opstelling o;
-        PaginaWedstrijdGegevens& pg = DePagina(o);
+        WedstrijdgegevensPagina& pg = DePagina(o);
         QTest::mouseClick(pg.RB_Wedstrijd_indoor, Qt::LeftButton);
         o.p.Wedstrijd->Finales = 1;
         KiesCompetitie(3, true);
@@ -245,7 +245,7 @@ class WedstrijdGegevensTest : public QObject {
         o.p.Wedstrijd->CompetitieKeuze = 7;
         o.p.Wedstrijd->Poulenummer = "12";
         o.venster->VulHome();
-        PaginaWedstrijdGegevens& pg = DePagina(o);
+        WedstrijdgegevensPagina& pg = DePagina(o);
         QVERIFY(pg.RB_WedstrijdType_Competitie_Ja->isChecked());
         QCOMPARE(pg.L_CompetitieKeuze->text(), QStringLiteral("Eigen competitie"));
         QCOMPARE(pg.E_Poulenummer->text(), QStringLiteral("12"));

@@ -6,8 +6,8 @@
 
 #include "io/referentie.h"
 #include "model/categorie.h"
-#include "ui/menuiconen.h"
-#include "ui/programmamappen.h"
+#include "ui/gedeeld/programmamappen.h"
+#include "ui/hoofdvenster/menuiconen.h"
 
 namespace zul::test {
 namespace {
@@ -81,7 +81,7 @@ Opstelling::Opstelling() {
     const ProgrammaMappen mappen = ProgrammaMappen::Bepaal(map.path(), true, {}, {});
     SchrijfCatalogi(mappen.Sysfiles);
     KopieerHelp(mappen.Help);
-    venster = std::make_unique<TForm1>(p, mappen, kiezer);
+    venster = std::make_unique<HoofdVenster>(p, mappen, kiezer);
     venster->show();
     venster->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(venster.get()) || venster->isVisible());

@@ -5,10 +5,10 @@
 #include <QFileInfo>
 
 #include "model/programma.h"
-#include "ui/bestandskiezer.h"
-#include "ui/programmamappen.h"
-#include "ui/qtgebruiker.h"
-#include "ui/tform1.h"
+#include "ui/gedeeld/bestandskiezer.h"
+#include "ui/gedeeld/programmamappen.h"
+#include "ui/gedeeld/qtgebruiker.h"
+#include "ui/hoofdvenster/hoofdvenster.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
     zul::QtGebruiker gebruiker;
     zul::Programma programma(gebruiker);
     zul::QtBestandsKiezer kiezer;
-    zul::TForm1 venster(programma, zul::ProgrammaMappen::VanProgramma(), kiezer);
+    zul::HoofdVenster venster(programma, zul::ProgrammaMappen::VanProgramma(), kiezer);
     venster.show();
 
     const QStringList argumenten = QApplication::arguments();

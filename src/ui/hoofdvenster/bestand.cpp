@@ -1,0 +1,157 @@
+// The meet file commands of the main window: new, open, save, save as,
+// and closing the meet.
+#include <QApplication>
+#include <QCursor>
+#include <QStackedWidget>
+
+#include "io/meetbestand.h"
+#include "ui/hoofdvenster/hoofdvenster.h"
+#include "ui/paginas/categorieenpagina.h"
+#include "ui/paginas/onderdelenpagina.h"
+#include "ui/paginas/wedstrijdgegevenspagina.h"
+
+namespace zul {
+namespace {
+
+constexpr const char* kEerstOpslaanVraag =
+    "Wilt u uw gegevens eerst opslaan voordat u een nieuw bestand opent? Als u nee kiest verliest "
+    "u alle niet opgeslagen gegevens.";
+
+// A busy cursor while the file is read or written.
+class WachtCursor {
+  public:
+    WachtCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WachtCursor() { QApplication::restoreOverrideCursor(); }
+    WachtCursor(const WachtCursor&) = delete;
+    WachtCursor& operator=(const WachtCursor&) = delete;
+};
+
+} // namespace
+
+void HoofdVenster::MaakBestandsDialogen() {
+    OpenDialog1.Doel = BestandsDialoog::Soort::Openen;
+    OpenDialog1.Filters = {{QStringLiteral("ZUL"), QStringLiteral("*.zul")},
+                           {QStringLiteral("Zul export"), QStringLiteral("*.zex")},
+                           {QStringLiteral("Zul import"), QStringLiteral("*.zim;*.zii")},
+                           {QStringLiteral("Zul diploma"), QStringLiteral("*.zdp")}};
+    OpenDialog1.StandaardExtensie = QStringLiteral("zul");
+    SaveDialog1.Doel = BestandsDialoog::Soort::Opslaan;
+    SaveDialog1.Filters = {{QStringLiteral("ZUL"), QStringLiteral("*.zul")},
+                           {QStringLiteral("Zul export"), QStringLiteral("*.zex")},
+                           {QStringLiteral("Zul etiket"), QStringLiteral("*.zet")},
+                           {QStringLiteral("Alle bestanden"), QStringLiteral("*.*")}};
+    SaveDialog1.StandaardExtensie = QStringLiteral("zul");
+    SaveDialog1.VraagOverschrijven = true;
+}
+
+void HoofdVenster::NieuweWedstrijd() {
+    p_.NieuweWedstrijd();
+    A_InvoerenWedstrijdgegevens->trigger();
+    TS_Categorie->Wis();
+    TS_WedstrijdGegevens->Wis();
+    TS_Onderdelen->Wis();
+    VulHome();
+    p_.BestandGeladen = 1;
+    p_.BestandsNaam.clear();
+    p_.Gewijzigd = 0;
+    p_.PaginaWijziging = 0;
+    p_.PaginaGevuld = 1;
+    CreateStartSubMenu(QString());
+    ToonBestandsNaam();
+    LaadVerenigingenEnLeden();
+    StartAutosave();
+}
+
+void HoofdVenster::SluitWedstrijd() {
+    p_.SluitWedstrijd();
+    setWindowTitle(QStringLiteral("ORVA ZUL"));
+}
+
+bool HoofdVenster::MagWedstrijdSluiten() {
+    const Antwoord a =
+        p_.gebruiker().vraag(Soort::Bevestiging, kEerstOpslaanVraag, Knoppen::JaNeeAnnuleer);
+    // A save that wrote nothing (cancelled or failed) keeps the meet.
+    return a != Antwoord::Annuleer && (a != Antwoord::Ja || OpslaanExecute());
+}
+
+void HoofdVenster::Nieuw() {
+    if (MagWedstrijdSluiten()) {
+        NieuweWedstrijd();
+    }
+}
+
+void HoofdVenster::ToonBestandsNaam() {
+    setWindowTitle(p_.BestandsNaam.empty()
+                       ? QStringLiteral("ORVA ZUL")
+                       : QStringLiteral("ZUL - ") + QString::fromStdString(p_.BestandsNaam));
+}
+
+void HoofdVenster::OpenenExecute() {
+    OpenDialog1.Map = mappen_.Bestanden;
+    const std::optional<QString> pad = kiezer_.Kies(OpenDialog1, this);
+    if (pad) {
+        LeesBestand(*pad);
+    }
+    LaadVerenigingenEnLeden();
+    VulHome();
+}
+
+void HoofdVenster::LeesBestand(const QString& pad) {
+    // Opening another file must not lose unsaved work without asking.
+    if ((p_.Gewijzigd == 1 || p_.PaginaWijziging != 0) && !MagWedstrijdSluiten()) {
+        return;
+    }
+    if (p_.BestandGeladen == 1) {
+        SluitWedstrijd();
+        NieuweWedstrijd();
+    }
+    {
+        WachtCursor wacht;
+        zul::Openen(p_, Pad(pad));
+    }
+    p_.BestandGeladen = 1;
+    ToonBestandsNaam();
+    p_.Gewijzigd = 0;
+    p_.PaginaWijziging = 0;
+    // A competition file offers its teams step at once.
+    CreateStartSubMenu(QString());
+}
+
+void HoofdVenster::OpenBestand(const QString& pad) {
+    LeesBestand(pad);
+    LaadVerenigingenEnLeden();
+    VulHome();
+}
+
+bool HoofdVenster::OpslaanExecute() {
+    if (p_.BestandsNaam.empty()) {
+        return OpslaanAls();
+    }
+    WachtCursor wacht;
+    return SchrijfWedstrijd(p_, p_.BestandsNaam);
+}
+
+bool HoofdVenster::OpslaanAls() {
+    SaveDialog1.Map = mappen_.Bestanden;
+    const std::optional<QString> pad = kiezer_.Kies(SaveDialog1, this);
+    if (!pad) {
+        return false;
+    }
+    bool geschreven = false;
+    {
+        WachtCursor wacht;
+        geschreven = zul::OpslaanAls(p_, Pad(*pad));
+    }
+    // A failed write keeps the meet marked as changed, so that closing
+    // still asks to save.
+    if (geschreven) {
+        ToonBestandsNaam();
+        p_.Gewijzigd = 0;
+        p_.PaginaWijziging = 0;
+    }
+    return geschreven;
+}
+
+void HoofdVenster::PrintenExecute() { NogNietBeschikbaar(QStringLiteral("Afdrukken")); }
+
+} // namespace zul
