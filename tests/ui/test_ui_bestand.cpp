@@ -1,8 +1,12 @@
 // The meet file through the main window: new, open, save, save as and the
 // question when the program closes.
+#include <cstring>
+
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 
 #include "io/meetbestand.h"
 #include "model/programma.h"
@@ -22,6 +26,33 @@ constexpr const char* kNieuwVraag =
 
 void GeefNaam(Opstelling& o, const QString& naam) {
     o.Typ(o.venster->TS_WedstrijdGegevens->E_NaamWedstrijd, naam);
+}
+
+QByteArray Inhoud(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Schrijf(const QString& pad, const QByteArray& inhoud) {
+    QFile f(pad);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(inhoud), inhoud.size());
+}
+
+// How a test spoils a meet file that was written whole.
+enum class Bederf { Afgekapt, NieuwereVersie, OudeBetaversie };
+
+void Bederf_(const QString& pad, Bederf bederf) {
+    QByteArray b = Inhoud(pad);
+    QVERIFY(b.size() > 300);
+    if (bederf == Bederf::Afgekapt) {
+        b.truncate(300); // ends inside the first category's events
+    } else {
+        // The version is the little-endian real after the 11 magic bytes.
+        const double versie = bederf == Bederf::NieuwereVersie ? 33.0 : 15.0;
+        std::memcpy(b.data() + 11, &versie, sizeof versie);
+    }
+    Schrijf(pad, b);
 }
 
 } // namespace
@@ -177,6 +208,67 @@ class BestandTest : public QObject {
         QCOMPARE(o.p.Gewijzigd, std::uint8_t{1});
         QCOMPARE(o.venster->windowTitle(), QStringLiteral("ORVA ZUL"));
         QVERIFY(o.p.BestandsNaam.empty());
+    }
+
+    // A message box of the load runs the event loop; the countdown must not
+    // save the meet that is being read over its file, nor afterwards a meet
+    // whose file was not read whole or came from a newer version, until the
+    // user has saved it himself.
+    void inlezenZonderAutosave_data() {
+        QTest::addColumn<int>("bederf");
+        QTest::addColumn<QString>("melding"); // how the one message begins
+        QTest::addRow("beschadigd")
+            << static_cast<int>(Bederf::Afgekapt) << QString::fromUtf8(kBestandBeschadigd);
+        QTest::addRow("nieuwere versie")
+            << static_cast<int>(Bederf::NieuwereVersie) << QString::fromUtf8(kNieuwereVersie);
+        QTest::addRow("oude betaversie")
+            << static_cast<int>(Bederf::OudeBetaversie) << QString::fromUtf8(kOudeBetaversie);
+    }
+
+    void inlezenZonderAutosave() {
+        QFETCH(int, bederf);
+        QFETCH(QString, melding);
+        Opstelling o;
+        HoofdVenster& v = *o.venster;
+        const QString pad = o.Bestand(QStringLiteral("wedstrijd.zul"));
+        o.p.Wedstrijd->Naam = "Origineel";
+        o.VoegCategorieToe(kJongensD, true, true);
+        o.VoegCategorieToe(kMeisjesD, true, true);
+        QVERIFY(SchrijfWedstrijd(o.p, pad.toStdString()));
+        Bederf_(pad, static_cast<Bederf>(bederf));
+        const QByteArray bestand = Inhoud(pad);
+        const QByteArray backup = Inhoud(pad + QStringLiteral(".bak"));
+        o.p.BestandsNaam.clear();
+        o.p.Gewijzigd = 0;
+        // The countdown is due: its next tick saves.
+        v.AutosaveMinuten = 0;
+        v.AutosaveSeconden = 0;
+        bool liepTijdensMelding = false;
+        o.gebruiker.BijBericht([&v, &liepTijdensMelding](const GetoondBericht&) {
+            liepTijdensMelding = liepTijdensMelding || v.Timer1->isActive();
+            v.Timer1Timer(); // a tick that was already on its way
+        });
+        v.OpenBestand(pad);
+        o.gebruiker.BijBericht({});
+        QVERIFY(!o.Getoond().empty());
+        QVERIFY2(QString::fromStdString(o.Getoond().front()).startsWith(melding),
+                 o.Getoond().front().c_str());
+        QVERIFY(!liepTijdensMelding);
+        QVERIFY(!v.AutosaveToegestaan());
+        QVERIFY(!v.Timer1->isActive());
+        QCOMPARE(v.L_Backup->text(), QStringLiteral("autosave uit"));
+        v.Timer1Timer();
+        QCOMPARE(Inhoud(pad), bestand);
+        QCOMPARE(Inhoud(pad + QStringLiteral(".bak")), backup);
+
+        // The user's own save switches the countdown on again.
+        if (o.p.BestandsNaam.empty()) {
+            o.kiezer.VolgendBestand(o.Bestand(QStringLiteral("kopie.zul")));
+        }
+        o.KlikHoofdMenu(QStringLiteral("Opslaan"));
+        QVERIFY(v.AutosaveToegestaan());
+        QVERIFY(v.Timer1->isActive());
+        QCOMPARE(v.L_Backup->text(), QStringLiteral("autosave"));
     }
 
     void afsluiten_data() {

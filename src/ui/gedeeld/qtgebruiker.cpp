@@ -85,6 +85,7 @@ QString BerichtTitel(Soort soort) {
 void QtGebruiker::meld(Soort soort, std::string_view tekst) {
     if (opname_) {
         getoond_.push_back({soort, std::string(tekst), false});
+        NaOpname(getoond_.back());
         return;
     }
     ToonBox(soort, tekst, Knoppen::Ok);
@@ -95,6 +96,7 @@ Antwoord QtGebruiker::vraag(Soort soort, std::string_view tekst, Knoppen knoppen
         return ToonBox(soort, tekst, knoppen);
     }
     getoond_.push_back({soort, std::string(tekst), true});
+    NaOpname(getoond_.back());
     if (antwoorden_.empty()) {
         ++onverwacht_;
         return VeiligsteAntwoord(knoppen);
@@ -102,6 +104,13 @@ Antwoord QtGebruiker::vraag(Soort soort, std::string_view tekst, Knoppen knoppen
     const Antwoord a = antwoorden_.front();
     antwoorden_.pop_front();
     return a;
+}
+
+void QtGebruiker::NaOpname(GetoondBericht bericht) {
+    // A copy: the hook may record further messages.
+    if (bijBericht_) {
+        bijBericht_(bericht);
+    }
 }
 
 std::vector<std::string> QtGebruiker::GetoondeTeksten() const {

@@ -5,6 +5,7 @@
 // window test ever waits on a modal box.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,12 +38,20 @@ class QtGebruiker : public Gebruiker {
     // answer: Annuleer, Nee or OK).
     int OnverwachteVragen() const { return onverwacht_; }
     bool AlleAntwoordenGebruikt() const { return antwoorden_.empty(); }
+    // Runs for every recorded message while it "is shown", so that a test
+    // can look at the program as the user sees it with the box open.
+    void BijBericht(std::function<void(const GetoondBericht&)> doe) {
+        bijBericht_ = std::move(doe);
+    }
 
   private:
+    void NaOpname(GetoondBericht bericht);
+
     bool opname_ = false;
     std::deque<Antwoord> antwoorden_;
     std::vector<GetoondBericht> getoond_;
     int onverwacht_ = 0;
+    std::function<void(const GetoondBericht&)> bijBericht_;
 };
 
 // Title of a message box of that kind.

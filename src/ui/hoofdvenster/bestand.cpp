@@ -5,6 +5,7 @@
 #include <QStackedWidget>
 
 #include "io/meetbestand.h"
+#include "io/records.h"
 #include "ui/hoofdvenster/hoofdvenster.h"
 #include "ui/paginas/categorieenpagina.h"
 #include "ui/paginas/onderdelenpagina.h"
@@ -24,6 +25,20 @@ class WachtCursor {
     ~WachtCursor() { QApplication::restoreOverrideCursor(); }
     WachtCursor(const WachtCursor&) = delete;
     WachtCursor& operator=(const WachtCursor&) = delete;
+};
+
+// Holds the autosave countdown for as long as it lives.
+class AftellingPauze {
+  public:
+    explicit AftellingPauze(HoofdVenster& venster) : venster_(venster) {
+        venster_.PauzeerAftelling();
+    }
+    ~AftellingPauze() { venster_.HervatAftelling(); }
+    AftellingPauze(const AftellingPauze&) = delete;
+    AftellingPauze& operator=(const AftellingPauze&) = delete;
+
+  private:
+    HoofdVenster& venster_;
 };
 
 } // namespace
@@ -59,6 +74,7 @@ void HoofdVenster::NieuweWedstrijd() {
     CreateStartSubMenu(QString());
     ToonBestandsNaam();
     LaadVerenigingenEnLeden();
+    autosaveUit_ = false;
     StartAutosave();
 }
 
@@ -87,6 +103,7 @@ void HoofdVenster::ToonBestandsNaam() {
 }
 
 void HoofdVenster::OpenenExecute() {
+    AftellingPauze pauze(*this);
     OpenDialog1.Map = mappen_.Bestanden;
     const std::optional<QString> pad = kiezer_.Kies(OpenDialog1, this);
     if (pad) {
@@ -97,6 +114,7 @@ void HoofdVenster::OpenenExecute() {
 }
 
 void HoofdVenster::LeesBestand(const QString& pad) {
+    AftellingPauze pauze(*this);
     // Opening another file must not lose unsaved work without asking.
     if ((p_.Gewijzigd == 1 || p_.PaginaWijziging != 0) && !MagWedstrijdSluiten()) {
         return;
@@ -105,10 +123,15 @@ void HoofdVenster::LeesBestand(const QString& pad) {
         SluitWedstrijd();
         NieuweWedstrijd();
     }
+    LeesResultaat gelezen;
     {
         WachtCursor wacht;
-        zul::Openen(p_, Pad(pad));
+        gelezen = zul::Openen(p_, Pad(pad));
     }
+    // What was read of a damaged file, or understood of a newer version's
+    // file, must not replace that file behind the user's back.
+    ZetAutosaveUit(!gelezen.Gelezen() ||
+                   AfgerondeVersie(p_.BestandVersie) > static_cast<int>(kHuidigeVersie));
     p_.BestandGeladen = 1;
     ToonBestandsNaam();
     p_.Gewijzigd = 0;
@@ -127,11 +150,22 @@ bool HoofdVenster::OpslaanExecute() {
     if (p_.BestandsNaam.empty()) {
         return OpslaanAls();
     }
-    WachtCursor wacht;
-    return SchrijfWedstrijd(p_, p_.BestandsNaam);
+    AftellingPauze pauze(*this);
+    bool geschreven = false;
+    {
+        WachtCursor wacht;
+        geschreven = SchrijfWedstrijd(p_, p_.BestandsNaam);
+    }
+    // The user's own save makes the file his again; the countdown may save
+    // it from now on.
+    if (geschreven) {
+        ZetAutosaveUit(false);
+    }
+    return geschreven;
 }
 
 bool HoofdVenster::OpslaanAls() {
+    AftellingPauze pauze(*this);
     SaveDialog1.Map = mappen_.Bestanden;
     const std::optional<QString> pad = kiezer_.Kies(SaveDialog1, this);
     if (!pad) {
@@ -148,6 +182,7 @@ bool HoofdVenster::OpslaanAls() {
         ToonBestandsNaam();
         p_.Gewijzigd = 0;
         p_.PaginaWijziging = 0;
+        ZetAutosaveUit(false);
     }
     return geschreven;
 }

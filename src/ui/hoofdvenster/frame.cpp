@@ -1,5 +1,4 @@
-// The frame of the main window: hints, keys, help, the autosave countdown
-// and closing.
+// The frame of the main window: hints, keys, help and closing.
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -123,34 +122,6 @@ void HoofdVenster::SpeedButton2Click() { HelpVenster->ToonInhoud(); }
 void HoofdVenster::SpeedButton3Click() {}
 
 void HoofdVenster::ToonHelp(int context) { HelpVenster->ToonContext(context); }
-
-void HoofdVenster::StartAutosave() {
-    AutosaveMinuten = p_.Instellingen.AutosaveInterval;
-    AutosaveSeconden = 0;
-    ToonAftelling();
-    Timer1->start();
-}
-
-void HoofdVenster::ToonAftelling() {
-    L_MinutenBackup->setText(QString::number(AutosaveMinuten));
-    L_SecondesBackup->setText(QString::number(AutosaveSeconden));
-}
-
-void HoofdVenster::Timer1Timer() {
-    Timer1->stop();
-    if (AutosaveMinuten == 0 && AutosaveSeconden == 0) {
-        OpslaanExecute();
-        AutosaveMinuten = p_.Instellingen.AutosaveInterval;
-        AutosaveSeconden = 0;
-    } else if (AutosaveSeconden > 0) {
-        --AutosaveSeconden;
-    } else {
-        AutosaveSeconden = 59;
-        --AutosaveMinuten;
-    }
-    ToonAftelling();
-    Timer1->start();
-}
 
 bool HoofdVenster::FormCloseQuery() {
     if (p_.Gewijzigd == 0 && p_.PaginaWijziging == 0) {

@@ -143,6 +143,16 @@ class HoofdVenster : public QWidget {
     void Timer1Timer();
     void StartAutosave();
     void ToonAftelling();
+    // Holds the countdown while a file is chosen, read, repaired or saved:
+    // the message boxes of those run the event loop, and a save then would
+    // write a meet that is only half there. Each pause ends with one
+    // HervatAftelling.
+    void PauzeerAftelling();
+    void HervatAftelling();
+    // Whether the countdown may save the meet. It may not after a failed
+    // load or over a file of a newer version, until the user has saved the
+    // meet himself.
+    bool AutosaveToegestaan() const { return !autosaveUit_; }
 
     // Hints and help.
     void DisplayHint(const QString& hint);
@@ -189,11 +199,16 @@ class HoofdVenster : public QWidget {
     void ToonBestandsNaam();
     void LaadVerenigingenEnLeden();
     bool IsVanDitVenster(const QObject* object) const;
+    void ZetAutosaveUit(bool uit);
+    // Runs Timer1 unless the countdown is paused or switched off.
+    void LaatAftellingLopen();
 
     Programma& p_;
     ProgrammaMappen mappen_;
     BestandsKiezer& kiezer_;
     bool getoond_ = false;
+    int pauzes_ = 0;
+    bool autosaveUit_ = false;
     QString laatsteHint_;
 };
 
