@@ -9,6 +9,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include "model/categoriebeheer.h"
 #include "model/programma.h"
 #include "ui/dialogen/categoriedialoog.h"
 #include "ui/dialogen/categorieoptiesdialoog.h"
@@ -221,6 +222,12 @@ class CategorieenTest : public QObject {
             "Deze naam bestaat al voor een andere categorie, voer een nieuwe naam in.");
         QTest::addRow("naam bestaat") << QString::fromUtf8(kJongensD) << "12"
                                       << "Man" << QStringList{bestaat};
+        QTest::addRow("naam van een gesplitst paar")
+            << QString::fromUtf8(kMeisjesD) << "12"
+            << "Man"
+            << QStringList{
+                   "Deze naam is de naam van een gesplitste categorie (1e/2e jaars) en komt "
+                   "bij het samenvoegen terug, voer een nieuwe naam in."};
         QTest::addRow("lege naam")
             << "   "
             << "12"
@@ -241,6 +248,10 @@ class CategorieenTest : public QObject {
         QFETCH(QStringList, meldingen);
         Opstelling o;
         o.VoegCategorieToe(kJongensD, false);
+        // The girls split into a pair, which a merge gives back their name.
+        o.VoegCategorieToe(kMeisjesD, false);
+        Splits(o.p, 1);
+        const QStringList voor = MeetNamen(o.p);
         o.KlikStap(QStringLiteral("Categorieën"));
         bool blijftOpen = false;
         VulDialoog({naam, van, QStringLiteral("13"), geslacht},
@@ -253,7 +264,7 @@ class CategorieenTest : public QObject {
             getoond << QString::fromStdString(t);
         }
         QCOMPARE(getoond, meldingen);
-        QCOMPARE(MeetNamen(o.p), QStringList{kJongensD});
+        QCOMPARE(MeetNamen(o.p), voor);
     }
 
     void leeftijdBijVerlaten_data() {

@@ -8,6 +8,7 @@
 #include <QSpinBox>
 
 #include "model/categoriebeheer.h"
+#include "model/categorienamen.h"
 #include "ui/gedeeld/verlaatfilter.h"
 
 namespace zul {
@@ -15,6 +16,9 @@ namespace {
 
 constexpr const char* kNaamBestaat =
     "Deze naam bestaat al voor een andere categorie, voer een nieuwe naam in.";
+constexpr const char* kNaamVanGesplitst =
+    "Deze naam is de naam van een gesplitste categorie (1e/2e jaars) en komt bij het samenvoegen "
+    "terug, voer een nieuwe naam in.";
 constexpr const char* kNaamLeeg = "De naam van deze categorie mag niet leeg zijn.";
 constexpr const char* kGeslacht = "Voer hier in: Man, Vrouw, of Gecombineerd.";
 constexpr const char* kLeeftijd = "Voer een leeftijd in van 0 t/m 120";
@@ -129,6 +133,11 @@ bool CategorieDialoog::E_NaamCategorieCheck() {
     bool goed = true;
     if (bestaand >= 0 && (status_ != QStringLiteral("bewerken") || bestaand != index_)) {
         p_.gebruiker().meld(Soort::Fout, kNaamBestaat);
+        E_NaamCategorie->setFocus();
+        goed = false;
+    } else if (IsNaamVanGesplitstPaar(*p_.Wedstrijd, naam)) {
+        // Merging the pair later would make two categories of this name.
+        p_.gebruiker().meld(Soort::Fout, kNaamVanGesplitst);
         E_NaamCategorie->setFocus();
         goed = false;
     }
