@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTimer>
 
 #include "io/meetbestand.h"
@@ -54,6 +56,36 @@ void Bederf_(const QString& pad, Bederf bederf) {
     }
     Schrijf(pad, b);
 }
+
+// Every progress dialog as the user sees it appear and go.
+class VoortgangKijker : public QObject {
+  public:
+    struct Gezien {
+        QString tekstBijTonen;
+        QString tekstBijSluiten;
+        int maximum = 0;
+        int waardeBijSluiten = 0;
+        bool annuleerKnop = false;
+    };
+    std::vector<Gezien> gezien;
+
+    VoortgangKijker() { qApp->installEventFilter(this); }
+    ~VoortgangKijker() override { qApp->removeEventFilter(this); }
+    VoortgangKijker(const VoortgangKijker&) = delete;
+    VoortgangKijker& operator=(const VoortgangKijker&) = delete;
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        const auto* d = qobject_cast<QProgressDialog*>(object);
+        if (d != nullptr && event->type() == QEvent::Show) {
+            gezien.push_back(
+                {d->labelText(), {}, d->maximum(), 0, d->findChild<QPushButton*>() != nullptr});
+        } else if (d != nullptr && event->type() == QEvent::Hide && !gezien.empty()) {
+            gezien.back().tekstBijSluiten = d->labelText();
+            gezien.back().waardeBijSluiten = d->value();
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -269,6 +301,54 @@ class BestandTest : public QObject {
         QVERIFY(v.AutosaveToegestaan());
         QVERIFY(v.Timer1->isActive());
         QCOMPARE(v.L_Backup->text(), QStringLiteral("autosave"));
+    }
+
+    // A read or save that takes longer than a moment shows its progress:
+    // saving one step per category in each of its two copies, reading one
+    // per category and one for the repairs.
+    void voortgang_data() {
+        QTest::addColumn<int>("wachttijd");
+        QTest::addColumn<bool>("getoond");
+        QTest::addRow("langer dan een moment") << 0 << true;
+        QTest::addRow("snel klaar") << 60000 << false;
+    }
+
+    void voortgang() {
+        QFETCH(int, wachttijd);
+        QFETCH(bool, getoond);
+        Opstelling o;
+        HoofdVenster& v = *o.venster;
+        v.VoortgangWachttijd = wachttijd;
+        for (const char* naam : {kJongensD, kMeisjesD, kMannenSenioren}) {
+            o.VoegCategorieToe(naam, true);
+        }
+        const QString pad = o.Bestand(QStringLiteral("voortgang.zul"));
+        VoortgangKijker kijker;
+        o.kiezer.VolgendBestand(pad);
+        o.KlikHoofdMenu(QStringLiteral("Opslaan Als"));
+        o.kiezer.VolgendBestand(pad);
+        o.KlikHoofdMenu(QStringLiteral("Openen"));
+        QCOMPARE(o.p.Wedstrijd->AantalCategorieen(), 3);
+        QVERIFY(o.Getoond().empty());
+        if (!getoond) {
+            QVERIFY(kijker.gezien.empty());
+            return;
+        }
+        QCOMPARE(kijker.gezien.size(), std::size_t{2});
+        const auto& opslaan = kijker.gezien[0];
+        QCOMPARE(opslaan.tekstBijTonen, QStringLiteral("De wedstrijd wordt opgeslagen..."));
+        QCOMPARE(opslaan.maximum, 6);
+        QCOMPARE(opslaan.waardeBijSluiten, 6);
+        const auto& openen = kijker.gezien[1];
+        QCOMPARE(openen.tekstBijTonen, QStringLiteral("De wedstrijd wordt ingelezen..."));
+        QCOMPARE(openen.tekstBijSluiten,
+                 QStringLiteral("De wedstrijd wordt gecontroleerd en zo nodig hersteld..."));
+        QCOMPARE(openen.maximum, 4);
+        QCOMPARE(openen.waardeBijSluiten, 3);
+        for (const auto& g : kijker.gezien) {
+            QVERIFY(!g.annuleerKnop);
+        }
+        QVERIFY(v.findChildren<QProgressDialog*>().isEmpty());
     }
 
     void afsluiten_data() {

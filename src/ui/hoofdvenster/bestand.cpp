@@ -6,6 +6,7 @@
 
 #include "io/meetbestand.h"
 #include "io/records.h"
+#include "ui/gedeeld/voortgangsvenster.h"
 #include "ui/hoofdvenster/hoofdvenster.h"
 #include "ui/paginas/categorieenpagina.h"
 #include "ui/paginas/onderdelenpagina.h"
@@ -40,6 +41,10 @@ class AftellingPauze {
   private:
     HoofdVenster& venster_;
 };
+
+constexpr const char* kInlezen = "De wedstrijd wordt ingelezen...";
+constexpr const char* kHerstellen = "De wedstrijd wordt gecontroleerd en zo nodig hersteld...";
+constexpr const char* kOpslaan = "De wedstrijd wordt opgeslagen...";
 
 } // namespace
 
@@ -126,7 +131,17 @@ void HoofdVenster::LeesBestand(const QString& pad) {
     LeesResultaat gelezen;
     {
         WachtCursor wacht;
-        gelezen = zul::Openen(p_, Pad(pad));
+        VoortgangsVenster voortgang(this, QString::fromUtf8(kInlezen), VoortgangWachttijd);
+        LeesOpties opties;
+        // One step per category read, and a last one for the repairs that
+        // follow the last category.
+        opties.voortgang = [&voortgang](int stap, int maximum) {
+            if (stap == maximum) {
+                voortgang.ZetTekst(QString::fromUtf8(kHerstellen));
+            }
+            voortgang.Stap(stap, maximum + 1);
+        };
+        gelezen = zul::Openen(p_, Pad(pad), opties);
     }
     // What was read of a damaged file, or understood of a newer version's
     // file, must not replace that file behind the user's back.
@@ -154,7 +169,8 @@ bool HoofdVenster::OpslaanExecute() {
     bool geschreven = false;
     {
         WachtCursor wacht;
-        geschreven = SchrijfWedstrijd(p_, p_.BestandsNaam);
+        VoortgangsVenster voortgang(this, QString::fromUtf8(kOpslaan), VoortgangWachttijd);
+        geschreven = SchrijfWedstrijd(p_, p_.BestandsNaam, voortgang.Terugmelding());
     }
     // The user's own save makes the file his again; the countdown may save
     // it from now on.
@@ -174,7 +190,8 @@ bool HoofdVenster::OpslaanAls() {
     bool geschreven = false;
     {
         WachtCursor wacht;
-        geschreven = zul::OpslaanAls(p_, Pad(*pad));
+        VoortgangsVenster voortgang(this, QString::fromUtf8(kOpslaan), VoortgangWachttijd);
+        geschreven = zul::OpslaanAls(p_, Pad(*pad), voortgang.Terugmelding());
     }
     // A failed write keeps the meet marked as changed, so that closing
     // still asks to save.

@@ -105,6 +105,8 @@ class HoofdVenster : public QWidget {
 
     int AutosaveMinuten = 10;
     int AutosaveSeconden = 0;
+    // Milliseconds a read or save may take before its progress is shown.
+    int VoortgangWachttijd = 500;
 
     // Page actions.
     void A_InvoerenWedstrijdgegevensExecute();
