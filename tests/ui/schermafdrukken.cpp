@@ -2,8 +2,11 @@
 // layout: schermafdrukken <output folder> [program folder] [meet file].
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPixmap>
 #include <QStackedWidget>
 #include <QTimer>
@@ -16,6 +19,7 @@
 #include "ui/gedeeld/helpvenster.h"
 #include "ui/gedeeld/programmamappen.h"
 #include "ui/gedeeld/qtgebruiker.h"
+#include "ui/gedeeld/toepassing.h"
 #include "ui/hoofdvenster/hoofdvenster.h"
 #include "ui/paginas/categorieenpagina.h"
 #include "ui/paginas/wedstrijdgegevenspagina.h"
@@ -39,10 +43,29 @@ void BewaarDialoog(QDialog* d, const QString& naam) {
     d->hide();
 }
 
+// The file dialogs fill their lists from a thread of their own.
+void Wacht(int milliseconden) {
+    QElapsedTimer klok;
+    klok.start();
+    while (klok.elapsed() < milliseconden) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+void BewaarBestandsDialoog(BestandsDialoog d, const QString& map, const QString& naam) {
+    d.Map = map;
+    const auto fd = MaakBestandsDialoog(d, nullptr);
+    fd->show();
+    Wacht(400);
+    Bewaar(fd.get(), naam);
+    fd->hide();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    RichtToepassingIn(app);
     if (argc < 2) {
         return 2;
     }
@@ -72,6 +95,16 @@ int main(int argc, char* argv[]) {
     BewaarDialoog(v.Form4, voorvoegsel + QStringLiteral("dialoog-competitie"));
     BewaarDialoog(v.F_OptiesCategorieen, voorvoegsel + QStringLiteral("dialoog-opties"));
     BewaarDialoog(v.FormInstellingen, voorvoegsel + QStringLiteral("dialoog-instellingen"));
+    BewaarBestandsDialoog(v.OpenDialog1, v.mappen().Bestanden,
+                          voorvoegsel + QStringLiteral("dialoog-openen"));
+    BewaarBestandsDialoog(v.SaveDialog1, v.mappen().Bestanden,
+                          voorvoegsel + QStringLiteral("dialoog-opslaan-als"));
+    {
+        QMenu* menu = v.TS_WedstrijdGegevens->E_NaamWedstrijd->createStandardContextMenu();
+        menu->show();
+        Bewaar(menu, voorvoegsel + QStringLiteral("contextmenu-invoerveld"));
+        delete menu;
+    }
     v.ToonHelp(3);
     Bewaar(v.HelpVenster, voorvoegsel + QStringLiteral("help"));
     v.HelpVenster->hide();

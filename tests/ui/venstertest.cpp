@@ -7,6 +7,7 @@
 #include "io/referentie.h"
 #include "model/categorie.h"
 #include "ui/gedeeld/programmamappen.h"
+#include "ui/gedeeld/toepassing.h"
 #include "ui/hoofdvenster/menuiconen.h"
 
 namespace zul::test {
@@ -77,6 +78,8 @@ void VerwerkGebeurtenissen() {
 }
 
 Opstelling::Opstelling() {
+    // The program's own application set-up, so that tests see its texts.
+    RichtToepassingIn(*qApp);
     gebruiker.ZetOpnameModus(true);
     const ProgrammaMappen mappen = ProgrammaMappen::Bepaal(map.path(), true, {}, {});
     SchrijfCatalogi(mappen.Sysfiles);

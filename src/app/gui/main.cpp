@@ -8,12 +8,12 @@
 #include "ui/gedeeld/bestandskiezer.h"
 #include "ui/gedeeld/programmamappen.h"
 #include "ui/gedeeld/qtgebruiker.h"
+#include "ui/gedeeld/toepassing.h"
 #include "ui/hoofdvenster/hoofdvenster.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("zul"));
-    QApplication::setOrganizationName(QString());
+    zul::RichtToepassingIn(app);
 
     zul::QtGebruiker gebruiker;
     zul::Programma programma(gebruiker);

@@ -4,12 +4,14 @@
 // paths.
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include <QString>
 #include <QStringList>
 
+class QFileDialog;
 class QWidget;
 
 namespace zul {
@@ -37,6 +39,10 @@ class BestandsKiezer {
     // The chosen file with its full path; nothing when the user cancelled.
     virtual std::optional<QString> Kies(const BestandsDialoog& dialoog, QWidget* ouder) = 0;
 };
+
+// The dialog that QtBestandsKiezer shows, ready but not yet shown: Qt's own
+// dialog, so that it speaks the program's Dutch on every desktop.
+std::unique_ptr<QFileDialog> MaakBestandsDialoog(const BestandsDialoog& dialoog, QWidget* ouder);
 
 class QtBestandsKiezer : public BestandsKiezer {
   public:
