@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolButton>
 
 #include "model/categoriebeheer.h"
@@ -441,6 +442,54 @@ class CategorieenTest : public QObject {
         const QString d = QString::fromUtf8(kMeisjesD);
         QCOMPARE(MeetNamen(o.p),
                  (QStringList{kMannenSenioren, d + "(1e jrs)", d + "(2e jrs)", kJongensD}));
+    }
+
+    void vinkjesPassenInHunRegels() {
+        Opstelling o;
+        o.KlikStap(QStringLiteral("Categorieën"));
+        QListWidget* lijst = DePagina(o).CLB_BestaandeCategorieen;
+        const int vakje = lijst->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, lijst);
+        QVERIFY(lijst->count() > 0);
+        for (int i = 0; i < lijst->count(); ++i) {
+            // Room above and below the box, so that boxes do not touch.
+            QVERIFY(lijst->visualItemRect(lijst->item(i)).height() >= vakje + 4);
+        }
+    }
+
+    void dialoogVeldenOnderElkaar() {
+        Opstelling o;
+        CategorieDialoog& d = *o.venster->Form2;
+        d.Setstatus(QStringLiteral("nieuw"));
+        d.show();
+        VerwerkGebeurtenissen();
+        const int links = d.E_NaamCategorie->mapTo(&d, QPoint(0, 0)).x();
+        for (const QWidget* veld : std::initializer_list<const QWidget*>{
+                 d.E_GebJaarVan, d.E_GebJaarTot, d.CB_Geslacht, d.RB_WavaCorrectieJa,
+                 d.CB_GelijkAanCategorie, d.SE_MaxNrOnderdelen, d.SE_MaxNrEstafettes}) {
+            QVERIFY2(veld->mapTo(&d, QPoint(0, 0)).x() == links, qPrintable(veld->objectName()));
+        }
+        d.hide();
+    }
+
+    void pijlenLeesbaar() {
+        Opstelling o;
+        CategorieOptiesDialoog& d = *o.venster->F_OptiesCategorieen;
+        d.show();
+        VerwerkGebeurtenissen();
+        for (QToolButton* b :
+             {d.SB_VerplaatsUp, d.SB_VerplaatsDown, d.SB_Splitsen, d.SB_Samenvoegen}) {
+            // A readable arrow covers more than a few dark pixels.
+            const QImage beeld = b->grab().toImage();
+            int donker = 0;
+            for (int y = 0; y < beeld.height(); ++y) {
+                for (int x = 0; x < beeld.width(); ++x) {
+                    donker += qGray(beeld.pixel(x, y)) < 100 ? 1 : 0;
+                }
+            }
+            QVERIFY2(donker >= 50,
+                     qPrintable(b->objectName() + QStringLiteral(": ") + QString::number(donker)));
+        }
+        d.hide();
     }
 
     void standaardCompetitie() {

@@ -154,6 +154,13 @@ class HoofdvensterTest : public QObject {
         QCOMPARE(o.Getoond(), std::vector<std::string>{melding.toStdString()});
         QCOMPARE(o.gebruiker.Getoond().front().soort, Soort::Informatie);
         HoofdVenster& v = *o.venster;
+        // The menu marks the step of the page shown, and the keyboard is
+        // there too, not on the refused step.
+        const QString getoond = static_cast<Meet>(meet) == Meet::DatumKort
+                                    ? QStringLiteral("Wedstrijd")
+                                    : QStringLiteral("Categorieën");
+        QCOMPARE(o.GemarkeerdeStappen(), QStringList{getoond});
+        QCOMPARE(o.HuidigeStap(), getoond);
         if (static_cast<Meet>(meet) == Meet::DatumKort) {
             // The date message takes the user to the date.
             QCOMPARE(v.PageControl1->currentWidget(),
@@ -174,6 +181,7 @@ class HoofdvensterTest : public QObject {
         QCOMPARE(v.PageControl1->currentWidget(), static_cast<QWidget*>(v.TS_Onderdelen));
         QCOMPARE(v.L_MenuItem->text(), QStringLiteral("Invoeren wedstrijd onderdelen"));
         QCOMPARE(o.GemarkeerdeStappen(), QStringList{QStringLiteral("Onderdelen")});
+        QCOMPARE(o.HuidigeStap(), QStringLiteral("Onderdelen"));
         // The events page takes the catalogue of the meet's location.
         QCOMPARE(o.p.OnderdelenCatalogus.front()->Onderdeel(0)->Naam.str(),
                  std::string(kOutdoorOnderdeel));

@@ -50,6 +50,7 @@ class WedstrijdGegevensTest : public QObject {
         QTest::addRow("31 februari") << false << "31-02-2024" << kGeenBestaand << "01-05-2024";
         QTest::addRow("korte vorm") << false << "1-2-2024" << kGeenGeldig << "01-05-2024";
         QTest::addRow("geen datum") << false << "morgen" << kGeenGeldig << "01-05-2024";
+        QTest::addRow("dag en maand nul") << false << "00-00-0000" << kGeenBestaand << "01-05-2024";
         QTest::addRow("leeg gemaakt") << false << ""
                                       << ""
                                       << "01-05-2024";
@@ -104,6 +105,49 @@ class WedstrijdGegevensTest : public QObject {
         QCOMPARE(pg.E_WedstrijdPlaats->text(), QStringLiteral("Wageningen"));
         QVERIFY(pg.P_Poulenummer->isHidden());
         QVERIFY(pg.B_ControleerCompetitie->isHidden());
+    }
+
+    void tekensDieHetBestandNietKent() {
+        Opstelling o;
+        WedstrijdgegevensPagina& pg = DePagina(o);
+        // The meet file holds the ó, not the Ł or the ź; once the field is
+        // left it shows what was kept.
+        for (QLineEdit* veld : {pg.E_NaamWedstrijd, pg.E_WedstrijdPlaats, pg.E_VerenigingsNaam}) {
+            // Pasted: the test keyboard types no Ł.
+            veld->setFocus();
+            veld->setText(QString::fromUtf8("Łódź"));
+            o.Verlaat(veld);
+            QCOMPARE(veld->text(), QString::fromUtf8("?ód?"));
+        }
+        QCOMPARE(o.p.Wedstrijd->Plaats.str(), std::string("?ód?"));
+    }
+
+    // Tab stops once in each choice, on its chosen button; Space there
+    // changes nothing (on "Ja" of the competition it would open the
+    // competition dialog).
+    void tabNaarDeGekozenKnop() {
+        Opstelling o;
+        TWedstrijd& w = *o.p.Wedstrijd;
+        w.Locatie = 0;
+        w.Tijdwaarneming = 2;
+        w.Windmeting = 0;
+        o.venster->VulHome();
+        WedstrijdgegevensPagina& pg = DePagina(o);
+        pg.E_VerenigingsNaam->setFocus();
+        QStringList bezocht;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            VerwerkGebeurtenissen();
+            bezocht << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(bezocht,
+                 (QStringList{"RB_Wedstrijd_indoor", "RB_Wedstrijd_Tijd_ET",
+                              "RB_Wedstrijd_Wind_Nee", "RB_WedstrijdType_Competitie_Nee"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        VerwerkGebeurtenissen();
+        QVERIFY(pg.RB_WedstrijdType_Competitie_Nee->isChecked());
+        QCOMPARE(w.WedstrijdType, std::uint8_t{2});
+        QVERIFY(o.Getoond().empty());
     }
 
     void lanenEnLocatie() {

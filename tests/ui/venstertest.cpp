@@ -131,6 +131,11 @@ QStringList Opstelling::GemarkeerdeStappen() const {
     return r;
 }
 
+QString Opstelling::HuidigeStap() const {
+    const QListWidgetItem* item = venster->LV_ContextMenu->currentItem();
+    return item != nullptr ? item->text() : QString();
+}
+
 void Opstelling::Typ(QLineEdit* veld, const QString& tekst) {
     // A closed dialog may have left no window active; focus changes need one.
     veld->window()->activateWindow();

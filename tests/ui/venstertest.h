@@ -56,6 +56,8 @@ class Opstelling {
     QStringList StapItems() const;
     // The items of a menu that carry the mark of the current item.
     QStringList GemarkeerdeStappen() const;
+    // The step menu's item where the keyboard is; empty when none.
+    QString HuidigeStap() const;
 
     // Types into a field and leaves it for the next control.
     void Typ(QLineEdit* veld, const QString& tekst);

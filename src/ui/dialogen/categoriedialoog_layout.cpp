@@ -14,6 +14,7 @@
 
 #include "ui/dialogen/categoriedialoog.h"
 #include "ui/gedeeld/controls.h"
+#include "ui/gedeeld/keuzegroep.h"
 
 namespace zul {
 namespace {
@@ -24,6 +25,7 @@ void Groepeer(QObject* ouder, QRadioButton* a, QRadioButton* b) {
     auto* g = new QButtonGroup(ouder);
     g->addButton(a);
     g->addButton(b);
+    EenTabStop({a, b});
 }
 
 QHBoxLayout* Rij(QRadioButton* a, QRadioButton* b) {
@@ -54,7 +56,7 @@ void CategorieDialoog::MaakControls() {
     RadioButton4 = Maak<QRadioButton>(this, "RadioButton4", QStringLiteral("Dit jaar te behalen"));
     for (QLineEdit* e : {E_GebJaarVan, E_GebJaarTot}) {
         e->setMaxLength(3);
-        e->setMaximumWidth(60);
+        e->setFixedWidth(60);
     }
     CB_Geslacht = Maak<QComboBox>(this, "CB_Geslacht");
     CB_Geslacht->setEditable(true);
@@ -103,10 +105,11 @@ void CategorieDialoog::MaakLayout() {
     g->addLayout(Rij(RB_WavaCorrectieJa, RB_WavaCorrectieNee), r++, 1, 1, 2);
     g->addWidget(Label(this, QStringLiteral("Gelijk aan categorie:")), r, 0);
     g->addWidget(CB_GelijkAanCategorie, r++, 1, 1, 2, Qt::AlignLeft);
-    g->addWidget(Label(this, QStringLiteral("Maximum aantal onderdelen per atleet:")), r, 0, 1, 2);
-    g->addWidget(SE_MaxNrOnderdelen, r++, 2, Qt::AlignLeft);
-    g->addWidget(Label(this, QStringLiteral("Maximum aantal estafettes per atleet:")), r, 0, 1, 2);
-    g->addWidget(SE_MaxNrEstafettes, r++, 2, Qt::AlignLeft);
+    // Every field in one column, the long labels too, so that they line up.
+    g->addWidget(Label(this, QStringLiteral("Maximum aantal onderdelen per atleet:")), r, 0);
+    g->addWidget(SE_MaxNrOnderdelen, r++, 1, 1, 2, Qt::AlignLeft);
+    g->addWidget(Label(this, QStringLiteral("Maximum aantal estafettes per atleet:")), r, 0);
+    g->addWidget(SE_MaxNrEstafettes, r++, 1, 1, 2, Qt::AlignLeft);
 
     auto* knoppen = new QHBoxLayout;
     knoppen->addStretch();

@@ -5,6 +5,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -15,10 +18,39 @@
 namespace zul {
 namespace {
 
+// A plain dark triangle that reads at a glance; the style's own arrows are
+// only a few pixels wide.
+QIcon PijlIcoon(Qt::ArrowType richting, int maat) {
+    QPixmap beeld(maat, maat);
+    beeld.fill(Qt::transparent);
+    QPainter verf(&beeld);
+    verf.setRenderHint(QPainter::Antialiasing);
+    verf.setPen(Qt::NoPen);
+    verf.setBrush(QColor(40, 40, 40));
+    const qreal rand = maat * 0.2;
+    const qreal eind = maat - rand;
+    const qreal midden = maat / 2.0;
+    QPolygonF punten;
+    switch (richting) {
+    case Qt::UpArrow:
+        punten << QPointF(rand, eind) << QPointF(eind, eind) << QPointF(midden, rand);
+        break;
+    case Qt::DownArrow:
+        punten << QPointF(rand, rand) << QPointF(eind, rand) << QPointF(midden, eind);
+        break;
+    case Qt::LeftArrow:
+        punten << QPointF(eind, rand) << QPointF(eind, eind) << QPointF(rand, midden);
+        break;
+    default: punten << QPointF(rand, rand) << QPointF(rand, eind) << QPointF(eind, midden); break;
+    }
+    verf.drawPolygon(punten);
+    return QIcon(beeld);
+}
+
 QToolButton* Pijl(QWidget* ouder, const char* naam, Qt::ArrowType pijl, const QString& hint) {
     auto* b = new QToolButton(ouder);
     b->setObjectName(QString::fromLatin1(naam));
-    b->setArrowType(pijl);
+    b->setIcon(PijlIcoon(pijl, 20));
     b->setIconSize(QSize(20, 20));
     b->setMinimumSize(32, 32);
     if (!hint.isEmpty()) {

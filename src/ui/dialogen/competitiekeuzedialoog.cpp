@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "model/programma.h"
+#include "ui/gedeeld/keuzegroep.h"
 
 namespace zul {
 
@@ -34,6 +35,8 @@ CompetitieKeuzeDialoog::CompetitieKeuzeDialoog(Programma& programma, QWidget* ou
         groep_->addButton(rb, i++);
         items->addWidget(rb);
     }
+    const QList<QAbstractButton*> keuzes = groep_->buttons();
+    EenTabStop({keuzes.begin(), keuzes.end()});
     ZetItemIndex(5);
 
     B_OK = new QPushButton(QStringLiteral("OK"), this);

@@ -191,7 +191,8 @@ class HoofdVenster : public QWidget {
     void ToonPagina(QWidget* pagina, const QString& titel);
     bool MagDeelnemersInvoeren();
     bool HeeftDeelnemers() const;
-    void VoerStapUit(QListWidgetItem* item);
+    // Whether the step was taken; a refused step shows why.
+    bool VoerStapUit(QListWidgetItem* item);
     // Asks to save the open meet first; false when the user cancels or
     // the save writes nothing.
     bool MagWedstrijdSluiten();
@@ -209,6 +210,9 @@ class HoofdVenster : public QWidget {
     ProgrammaMappen mappen_;
     BestandsKiezer& kiezer_;
     bool getoond_ = false;
+    // The step the step menu marks, and whether it shows the schedule.
+    QString gemarkeerdeStap_;
+    bool schemaMenu_ = false;
     int pauzes_ = 0;
     bool autosaveUit_ = false;
     QString laatsteHint_;

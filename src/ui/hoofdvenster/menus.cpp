@@ -75,10 +75,19 @@ void HoofdVenster::CreateStartSubMenu(const QString& caption) {
     }
     items << QStringLiteral("Deelnemers") << QStringLiteral("Serie-indelingen")
           << QStringLiteral("Prestaties");
+    QListWidgetItem* gemarkeerd = nullptr;
     for (const QString& tekst : items) {
-        new QListWidgetItem(MenuIcoon(tekst == caption && !caption.isEmpty() ? 1 : 0), tekst,
-                            LV_ContextMenu);
+        const bool huidig = tekst == caption && !caption.isEmpty();
+        auto* item = new QListWidgetItem(MenuIcoon(huidig ? 1 : 0), tekst, LV_ContextMenu);
+        if (huidig) {
+            gemarkeerd = item;
+        }
     }
+    // The keyboard starts from the marked step, so that the focus and the
+    // mark show the same item.
+    LV_ContextMenu->setCurrentItem(gemarkeerd);
+    gemarkeerdeStap_ = gemarkeerd != nullptr ? caption : QString();
+    schemaMenu_ = false;
     LV_ContextMenu->blockSignals(blok);
 }
 
@@ -108,6 +117,8 @@ void HoofdVenster::SetStartMenu() {
         item->setData(kSchemaRol, static_cast<int>(i));
         ++aantal;
     }
+    gemarkeerdeStap_.clear();
+    schemaMenu_ = true;
     LV_ContextMenu->blockSignals(blok);
 }
 
@@ -190,10 +201,18 @@ void HoofdVenster::LV_ContextMenuClick() {
     if (LV_ContextMenu->selectedItems().isEmpty() || !SlaGegevensOp()) {
         return;
     }
-    VoerStapUit(LV_ContextMenu->selectedItems().first());
+    if (!VoerStapUit(LV_ContextMenu->selectedItems().first())) {
+        // Selecting the item has marked it; a refused step leaves the user
+        // where he was, and the menu says so.
+        if (schemaMenu_) {
+            SetStartMenu();
+        } else {
+            CreateStartSubMenu(gemarkeerdeStap_);
+        }
+    }
 }
 
-void HoofdVenster::VoerStapUit(QListWidgetItem* item) {
+bool HoofdVenster::VoerStapUit(QListWidgetItem* item) {
     const QString caption = item->text();
     const TWedstrijd& w = *p_.Wedstrijd;
     if (caption == QStringLiteral("Wedstrijd")) {
@@ -203,33 +222,35 @@ void HoofdVenster::VoerStapUit(QListWidgetItem* item) {
     } else if (caption == QStringLiteral("Onderdelen")) {
         if (w.AantalCategorieen() == 0) {
             p_.gebruiker().meld(Soort::Informatie, kEerstCategorieen);
-            return;
+            return false;
         }
         A_InvoerenWedstrijdOnderdelen->trigger();
     } else if (caption == QStringLiteral("Deelnemers")) {
-        if (MagDeelnemersInvoeren()) {
-            A_InvoerenDeelnemers->trigger();
+        if (!MagDeelnemersInvoeren()) {
+            return false;
         }
+        A_InvoerenDeelnemers->trigger();
     } else if (caption == QStringLiteral("Serie-indelingen")) {
         if (!HeeftDeelnemers()) {
             p_.gebruiker().meld(Soort::Informatie, kEerstDeelnemersSerie);
-            return;
+            return false;
         }
         A_InvoerenSerieIndelingen->trigger();
     } else if (caption == QStringLiteral("Prestaties")) {
         if (!HeeftDeelnemers()) {
             p_.gebruiker().meld(Soort::Informatie, kEerstDeelnemersPrestatie);
-            return;
+            return false;
         }
         A_InvoerenUitslagen->trigger();
     } else if (caption == QStringLiteral("Ploegen")) {
         if (!w.IsCompetitie()) {
             p_.gebruiker().meld(Soort::Informatie, kAlleenCompetitie);
-            return;
+            return false;
         }
         A_InvoerenPloegen->trigger();
     } else if (caption.startsWith(QStringLiteral("Afdru"))) {
         NogNietBeschikbaar(QStringLiteral("Afdrukken"));
+        return false;
     } else if (caption.startsWith(QStringLiteral("Prest"))) {
         const int i = item->data(kSchemaRol).toInt();
         if (i >= 0 && i < static_cast<int>(p_.Chronoloog.size())) {
@@ -240,6 +261,7 @@ void HoofdVenster::VoerStapUit(QListWidgetItem* item) {
             A_InvoerenUitslagen->trigger();
         }
     }
+    return true;
 }
 
 void HoofdVenster::NieuwPageControl() {

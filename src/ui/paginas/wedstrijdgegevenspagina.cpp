@@ -126,19 +126,36 @@ void WedstrijdgegevensPagina::ToonCompetitie(bool competitie) {
 void WedstrijdgegevensPagina::E_Change() { venster_.programma().MarkeerGewijzigd(); }
 
 void WedstrijdgegevensPagina::E_NaamWedstrijdExit() {
-    venster_.programma().Wedstrijd->Naam = TekstVan(E_NaamWedstrijd);
+    TWedstrijd& w = *venster_.programma().Wedstrijd;
+    w.Naam = TekstVan(E_NaamWedstrijd);
+    ToonOpgeslagen(E_NaamWedstrijd, w.Naam);
 }
 
 void WedstrijdgegevensPagina::E_WedstrijdPlaatsExit() {
-    venster_.programma().Wedstrijd->Plaats = TekstVan(E_WedstrijdPlaats);
+    TWedstrijd& w = *venster_.programma().Wedstrijd;
+    w.Plaats = TekstVan(E_WedstrijdPlaats);
+    ToonOpgeslagen(E_WedstrijdPlaats, w.Plaats);
 }
 
 void WedstrijdgegevensPagina::E_VerenigingsNaamExit() {
-    venster_.programma().Wedstrijd->Vereniging = TekstVan(E_VerenigingsNaam);
+    TWedstrijd& w = *venster_.programma().Wedstrijd;
+    w.Vereniging = TekstVan(E_VerenigingsNaam);
+    ToonOpgeslagen(E_VerenigingsNaam, w.Vereniging);
 }
 
 void WedstrijdgegevensPagina::E_PoulenummerExit() {
-    venster_.programma().Wedstrijd->Poulenummer = TekstVan(E_Poulenummer);
+    TWedstrijd& w = *venster_.programma().Wedstrijd;
+    w.Poulenummer = TekstVan(E_Poulenummer);
+    ToonOpgeslagen(E_Poulenummer, w.Poulenummer);
+}
+
+void WedstrijdgegevensPagina::ToonOpgeslagen(QLineEdit* veld, const std::string& opgeslagen) {
+    // A character the meet file cannot hold was stored as "?"; the field
+    // shows what was kept, not what was typed.
+    const QString tekst = Q(opgeslagen);
+    if (veld->text() != tekst) {
+        veld->setText(tekst);
+    }
 }
 
 void WedstrijdgegevensPagina::E_WedstrijdDatumExit() {
@@ -160,10 +177,13 @@ bool WedstrijdgegevensPagina::DatumVeldGoed(QLineEdit* veld) {
     if (uitkomst == 1 && tekst.empty()) {
         return false; // an emptied field keeps the stored date
     }
-    if (uitkomst == 1 && DatumKlasse(tekst) == DatumVorm::Datum4) {
+    const bool volledig = DatumKlasse(tekst) == DatumVorm::Datum4;
+    // Day 0 or month 0 (00-00-0000) has the form of a date but names no day.
+    const bool bestaat = uitkomst != 2 && !(volledig && (Dag(tekst) == 0 || Maand(tekst) == 0));
+    if (uitkomst == 1 && volledig && bestaat) {
         return true;
     }
-    p.gebruiker().meld(Soort::Informatie, uitkomst == 2 ? kGeenBestaandeDatum : kGeenGeldigeDatum);
+    p.gebruiker().meld(Soort::Informatie, !bestaat ? kGeenBestaandeDatum : kGeenGeldigeDatum);
     veld->clear();
     veld->setFocus();
     return false;

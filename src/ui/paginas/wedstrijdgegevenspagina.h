@@ -3,6 +3,7 @@
 // timing, wind, lanes and the choice of a competition.
 
 #include <cstdint>
+#include <string>
 
 #include "ui/paginas/pagina.h"
 
@@ -86,6 +87,7 @@ class WedstrijdgegevensPagina : public Pagina {
     void Verbind();
     // Checks a date field on leaving it; returns whether it may be stored.
     bool DatumVeldGoed(QLineEdit* veld);
+    void ToonOpgeslagen(QLineEdit* veld, const std::string& opgeslagen);
     void ZetTijdwaarneming(std::uint8_t waarde);
     void ZetWindmeting(std::uint8_t waarde);
     void ToonCompetitie(bool competitie);

@@ -13,6 +13,7 @@
 
 #include "ui/gedeeld/controls.h"
 #include "ui/gedeeld/hints.h"
+#include "ui/gedeeld/keuzegroep.h"
 #include "ui/paginas/wedstrijdgegevenspagina.h"
 
 namespace zul {
@@ -37,6 +38,7 @@ QFrame* MaakPaneel(QWidget* ouder, const char* naam, QRadioButton* a, QRadioButt
         l->addWidget(rb);
     }
     l->addStretch();
+    EenTabStop({a, b});
     return f;
 }
 
