@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPixmap>
+#include <QProgressDialog>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -20,6 +21,7 @@
 #include "ui/gedeeld/programmamappen.h"
 #include "ui/gedeeld/qtgebruiker.h"
 #include "ui/gedeeld/toepassing.h"
+#include "ui/gedeeld/voortgangsvenster.h"
 #include "ui/hoofdvenster/hoofdvenster.h"
 #include "ui/paginas/categorieenpagina.h"
 #include "ui/paginas/wedstrijdgegevenspagina.h"
@@ -104,6 +106,13 @@ int main(int argc, char* argv[]) {
         menu->show();
         Bewaar(menu, voorvoegsel + QStringLiteral("contextmenu-invoerveld"));
         delete menu;
+    }
+    {
+        VoortgangsVenster voortgang(&v, QStringLiteral("De wedstrijd wordt opgeslagen..."), 0);
+        voortgang.Stap(3, 6);
+        if (auto* d = v.findChild<QProgressDialog*>(QStringLiteral("Voortgang"))) {
+            Bewaar(d, voorvoegsel + QStringLiteral("voortgang"));
+        }
     }
     v.ToonHelp(3);
     Bewaar(v.HelpVenster, voorvoegsel + QStringLiteral("help"));
