@@ -6,7 +6,7 @@ PAKKETTEN=(
   build-essential cmake ninja-build pkg-config git
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-translations-l10n
   nlohmann-json3-dev libssl-dev
   fonts-liberation2 xdg-utils xvfb xauth poppler-utils
 )

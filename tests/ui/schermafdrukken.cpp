@@ -2,23 +2,29 @@
 // layout: schermafdrukken <output folder> [program folder] [meet file].
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPixmap>
+#include <QProgressDialog>
 #include <QStackedWidget>
 #include <QTimer>
 
 #include "model/programma.h"
-#include "ui/helpvenster.h"
-#include "ui/pages/categorie.h"
-#include "ui/pages/wedstrijdgegevens.h"
-#include "ui/programmamappen.h"
-#include "ui/qtgebruiker.h"
-#include "ui/tf_optiescategorieen.h"
-#include "ui/tform1.h"
-#include "ui/tform2.h"
-#include "ui/tform4.h"
-#include "ui/tforminstellingen.h"
+#include "ui/dialogen/categoriedialoog.h"
+#include "ui/dialogen/categorieoptiesdialoog.h"
+#include "ui/dialogen/competitiekeuzedialoog.h"
+#include "ui/dialogen/instellingendialoog.h"
+#include "ui/gedeeld/helpvenster.h"
+#include "ui/gedeeld/programmamappen.h"
+#include "ui/gedeeld/qtgebruiker.h"
+#include "ui/gedeeld/toepassing.h"
+#include "ui/gedeeld/voortgangsvenster.h"
+#include "ui/hoofdvenster/hoofdvenster.h"
+#include "ui/paginas/categorieenpagina.h"
+#include "ui/paginas/wedstrijdgegevenspagina.h"
 
 using namespace zul;
 
@@ -39,10 +45,29 @@ void BewaarDialoog(QDialog* d, const QString& naam) {
     d->hide();
 }
 
+// The file dialogs fill their lists from a thread of their own.
+void Wacht(int milliseconden) {
+    QElapsedTimer klok;
+    klok.start();
+    while (klok.elapsed() < milliseconden) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+void BewaarBestandsDialoog(BestandsDialoog d, const QString& map, const QString& naam) {
+    d.Map = map;
+    const auto fd = MaakBestandsDialoog(d, nullptr);
+    fd->show();
+    Wacht(400);
+    Bewaar(fd.get(), naam);
+    fd->hide();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    RichtToepassingIn(app);
     if (argc < 2) {
         return 2;
     }
@@ -54,7 +79,7 @@ int main(int argc, char* argv[]) {
     gebruiker.ZetOpnameModus(true);
     Programma p(gebruiker);
     VasteBestandsKiezer kiezer;
-    TForm1 v(p, ProgrammaMappen::Bepaal(programmaMap, true, {}, {}), kiezer);
+    HoofdVenster v(p, ProgrammaMappen::Bepaal(programmaMap, true, {}, {}), kiezer);
     v.show();
     const QString voorvoegsel = argc > 3 ? QStringLiteral("meet-") : QStringLiteral("leeg-");
     if (argc > 3) {
@@ -72,6 +97,23 @@ int main(int argc, char* argv[]) {
     BewaarDialoog(v.Form4, voorvoegsel + QStringLiteral("dialoog-competitie"));
     BewaarDialoog(v.F_OptiesCategorieen, voorvoegsel + QStringLiteral("dialoog-opties"));
     BewaarDialoog(v.FormInstellingen, voorvoegsel + QStringLiteral("dialoog-instellingen"));
+    BewaarBestandsDialoog(v.OpenDialog1, v.mappen().Bestanden,
+                          voorvoegsel + QStringLiteral("dialoog-openen"));
+    BewaarBestandsDialoog(v.SaveDialog1, v.mappen().Bestanden,
+                          voorvoegsel + QStringLiteral("dialoog-opslaan-als"));
+    {
+        QMenu* menu = v.TS_WedstrijdGegevens->E_NaamWedstrijd->createStandardContextMenu();
+        menu->show();
+        Bewaar(menu, voorvoegsel + QStringLiteral("contextmenu-invoerveld"));
+        delete menu;
+    }
+    {
+        VoortgangsVenster voortgang(&v, QStringLiteral("De wedstrijd wordt opgeslagen..."), 0);
+        voortgang.Stap(3, 6);
+        if (auto* d = v.findChild<QProgressDialog*>(QStringLiteral("Voortgang"))) {
+            Bewaar(d, voorvoegsel + QStringLiteral("voortgang"));
+        }
+    }
     v.ToonHelp(3);
     Bewaar(v.HelpVenster, voorvoegsel + QStringLiteral("help"));
     v.HelpVenster->hide();

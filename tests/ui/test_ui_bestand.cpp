@@ -1,12 +1,18 @@
 // The meet file through the main window: new, open, save, save as and the
 // question when the program closes.
+#include <cstring>
+
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
 
 #include "io/meetbestand.h"
 #include "model/programma.h"
-#include "ui/pages/wedstrijdgegevens.h"
+#include "ui/paginas/wedstrijdgegevenspagina.h"
 #include "venstertest.h"
 
 using namespace zul;
@@ -24,6 +30,63 @@ void GeefNaam(Opstelling& o, const QString& naam) {
     o.Typ(o.venster->TS_WedstrijdGegevens->E_NaamWedstrijd, naam);
 }
 
+QByteArray Inhoud(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Schrijf(const QString& pad, const QByteArray& inhoud) {
+    QFile f(pad);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(inhoud), inhoud.size());
+}
+
+// How a test spoils a meet file that was written whole.
+enum class Bederf { Afgekapt, NieuwereVersie, OudeBetaversie };
+
+void Bederf_(const QString& pad, Bederf bederf) {
+    QByteArray b = Inhoud(pad);
+    QVERIFY(b.size() > 300);
+    if (bederf == Bederf::Afgekapt) {
+        b.truncate(300); // ends inside the first category's events
+    } else {
+        // The version is the little-endian real after the 11 magic bytes.
+        const double versie = bederf == Bederf::NieuwereVersie ? 33.0 : 15.0;
+        std::memcpy(b.data() + 11, &versie, sizeof versie);
+    }
+    Schrijf(pad, b);
+}
+
+// Every progress dialog as the user sees it appear and go.
+class VoortgangKijker : public QObject {
+  public:
+    struct Gezien {
+        QString tekstBijTonen;
+        QString tekstBijSluiten;
+        int maximum = 0;
+        int waardeBijSluiten = 0;
+        bool annuleerKnop = false;
+    };
+    std::vector<Gezien> gezien;
+
+    VoortgangKijker() { qApp->installEventFilter(this); }
+    ~VoortgangKijker() override { qApp->removeEventFilter(this); }
+    VoortgangKijker(const VoortgangKijker&) = delete;
+    VoortgangKijker& operator=(const VoortgangKijker&) = delete;
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        const auto* d = qobject_cast<QProgressDialog*>(object);
+        if (d != nullptr && event->type() == QEvent::Show) {
+            gezien.push_back(
+                {d->labelText(), {}, d->maximum(), 0, d->findChild<QPushButton*>() != nullptr});
+        } else if (d != nullptr && event->type() == QEvent::Hide && !gezien.empty()) {
+            gezien.back().tekstBijSluiten = d->labelText();
+            gezien.back().waardeBijSluiten = d->value();
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 class BestandTest : public QObject {
@@ -31,7 +94,7 @@ class BestandTest : public QObject {
   private slots:
     void opslaanAlsEnOpenen() {
         Opstelling o;
-        TForm1& v = *o.venster;
+        HoofdVenster& v = *o.venster;
         GeefNaam(o, QStringLiteral("Pupillendag"));
         o.VoegCategorieToe(kJongensD, true);
         QCOMPARE(o.p.Gewijzigd, std::uint8_t{1});
@@ -177,6 +240,115 @@ class BestandTest : public QObject {
         QCOMPARE(o.p.Gewijzigd, std::uint8_t{1});
         QCOMPARE(o.venster->windowTitle(), QStringLiteral("ORVA ZUL"));
         QVERIFY(o.p.BestandsNaam.empty());
+    }
+
+    // A message box of the load runs the event loop; the countdown must not
+    // save the meet that is being read over its file, nor afterwards a meet
+    // whose file was not read whole or came from a newer version, until the
+    // user has saved it himself.
+    void inlezenZonderAutosave_data() {
+        QTest::addColumn<int>("bederf");
+        QTest::addColumn<QString>("melding"); // how the one message begins
+        QTest::addRow("beschadigd")
+            << static_cast<int>(Bederf::Afgekapt) << QString::fromUtf8(kBestandBeschadigd);
+        QTest::addRow("nieuwere versie")
+            << static_cast<int>(Bederf::NieuwereVersie) << QString::fromUtf8(kNieuwereVersie);
+        QTest::addRow("oude betaversie")
+            << static_cast<int>(Bederf::OudeBetaversie) << QString::fromUtf8(kOudeBetaversie);
+    }
+
+    void inlezenZonderAutosave() {
+        QFETCH(int, bederf);
+        QFETCH(QString, melding);
+        Opstelling o;
+        HoofdVenster& v = *o.venster;
+        const QString pad = o.Bestand(QStringLiteral("wedstrijd.zul"));
+        o.p.Wedstrijd->Naam = "Origineel";
+        o.VoegCategorieToe(kJongensD, true, true);
+        o.VoegCategorieToe(kMeisjesD, true, true);
+        QVERIFY(SchrijfWedstrijd(o.p, pad.toStdString()));
+        Bederf_(pad, static_cast<Bederf>(bederf));
+        const QByteArray bestand = Inhoud(pad);
+        const QByteArray backup = Inhoud(pad + QStringLiteral(".bak"));
+        o.p.BestandsNaam.clear();
+        o.p.Gewijzigd = 0;
+        // The countdown is due: its next tick saves.
+        v.AutosaveMinuten = 0;
+        v.AutosaveSeconden = 0;
+        bool liepTijdensMelding = false;
+        o.gebruiker.BijBericht([&v, &liepTijdensMelding](const GetoondBericht&) {
+            liepTijdensMelding = liepTijdensMelding || v.Timer1->isActive();
+            v.Timer1Timer(); // a tick that was already on its way
+        });
+        v.OpenBestand(pad);
+        o.gebruiker.BijBericht({});
+        QVERIFY(!o.Getoond().empty());
+        QVERIFY2(QString::fromStdString(o.Getoond().front()).startsWith(melding),
+                 o.Getoond().front().c_str());
+        QVERIFY(!liepTijdensMelding);
+        QVERIFY(!v.AutosaveToegestaan());
+        QVERIFY(!v.Timer1->isActive());
+        QCOMPARE(v.L_Backup->text(), QStringLiteral("autosave uit"));
+        v.Timer1Timer();
+        QCOMPARE(Inhoud(pad), bestand);
+        QCOMPARE(Inhoud(pad + QStringLiteral(".bak")), backup);
+
+        // The user's own save switches the countdown on again.
+        if (o.p.BestandsNaam.empty()) {
+            o.kiezer.VolgendBestand(o.Bestand(QStringLiteral("kopie.zul")));
+        }
+        o.KlikHoofdMenu(QStringLiteral("Opslaan"));
+        QVERIFY(v.AutosaveToegestaan());
+        QVERIFY(v.Timer1->isActive());
+        QCOMPARE(v.L_Backup->text(), QStringLiteral("autosave"));
+    }
+
+    // A read or save that takes longer than a moment shows its progress:
+    // saving one step per category in each of its two copies, reading one
+    // per category and one for the repairs.
+    void voortgang_data() {
+        QTest::addColumn<int>("wachttijd");
+        QTest::addColumn<bool>("getoond");
+        QTest::addRow("langer dan een moment") << 0 << true;
+        QTest::addRow("snel klaar") << 60000 << false;
+    }
+
+    void voortgang() {
+        QFETCH(int, wachttijd);
+        QFETCH(bool, getoond);
+        Opstelling o;
+        HoofdVenster& v = *o.venster;
+        v.VoortgangWachttijd = wachttijd;
+        for (const char* naam : {kJongensD, kMeisjesD, kMannenSenioren}) {
+            o.VoegCategorieToe(naam, true);
+        }
+        const QString pad = o.Bestand(QStringLiteral("voortgang.zul"));
+        VoortgangKijker kijker;
+        o.kiezer.VolgendBestand(pad);
+        o.KlikHoofdMenu(QStringLiteral("Opslaan Als"));
+        o.kiezer.VolgendBestand(pad);
+        o.KlikHoofdMenu(QStringLiteral("Openen"));
+        QCOMPARE(o.p.Wedstrijd->AantalCategorieen(), 3);
+        QVERIFY(o.Getoond().empty());
+        if (!getoond) {
+            QVERIFY(kijker.gezien.empty());
+            return;
+        }
+        QCOMPARE(kijker.gezien.size(), std::size_t{2});
+        const auto& opslaan = kijker.gezien[0];
+        QCOMPARE(opslaan.tekstBijTonen, QStringLiteral("De wedstrijd wordt opgeslagen..."));
+        QCOMPARE(opslaan.maximum, 6);
+        QCOMPARE(opslaan.waardeBijSluiten, 6);
+        const auto& openen = kijker.gezien[1];
+        QCOMPARE(openen.tekstBijTonen, QStringLiteral("De wedstrijd wordt ingelezen..."));
+        QCOMPARE(openen.tekstBijSluiten,
+                 QStringLiteral("De wedstrijd wordt gecontroleerd en zo nodig hersteld..."));
+        QCOMPARE(openen.maximum, 4);
+        QCOMPARE(openen.waardeBijSluiten, 3);
+        for (const auto& g : kijker.gezien) {
+            QVERIFY(!g.annuleerKnop);
+        }
+        QVERIFY(v.findChildren<QProgressDialog*>().isEmpty());
     }
 
     void afsluiten_data() {

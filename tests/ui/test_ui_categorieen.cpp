@@ -7,12 +7,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolButton>
 
+#include "model/categoriebeheer.h"
 #include "model/programma.h"
-#include "ui/pages/categorie.h"
-#include "ui/tf_optiescategorieen.h"
-#include "ui/tform2.h"
+#include "ui/dialogen/categoriedialoog.h"
+#include "ui/dialogen/categorieoptiesdialoog.h"
+#include "ui/paginas/categorieenpagina.h"
 #include "venstertest.h"
 
 using namespace zul;
@@ -25,7 +27,7 @@ constexpr const char* kLetOp =
     "gaan ook alle onderdeel en atleetgegevens verloren die bij deze categorie horen. Wilt u deze "
     "categorie verwijderen?";
 
-PaginaCategorie& DePagina(Opstelling& o) { return *o.venster->TS_Categorie; }
+CategorieenPagina& DePagina(Opstelling& o) { return *o.venster->TS_Categorie; }
 
 QListWidgetItem* Item(QListWidget* lijst, const QString& tekst) {
     const auto items = lijst->findItems(tekst, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -74,8 +76,8 @@ void Selecteer(QListWidget* lijst, const QString& tekst) {
 }
 
 // Opens the options dialog, lets `doe` work in it and closes it.
-void InOpties(Opstelling& o, std::function<void(TF_OptiesCategorieen*)> doe) {
-    BijDialoog<TF_OptiesCategorieen>([doe](TF_OptiesCategorieen* d) {
+void InOpties(Opstelling& o, std::function<void(CategorieOptiesDialoog*)> doe) {
+    BijDialoog<CategorieOptiesDialoog>([doe](CategorieOptiesDialoog* d) {
         doe(d);
         d->accept();
     });
@@ -92,8 +94,8 @@ struct Invoer {
 
 // Fills the category dialog and presses "Opslaan"; the dialog is closed
 // afterwards whether it accepted or not.
-void VulDialoog(const Invoer& in, std::function<void(TForm2*)> daarna = {}) {
-    BijDialoog<TForm2>([in, daarna](TForm2* d) {
+void VulDialoog(const Invoer& in, std::function<void(CategorieDialoog*)> daarna = {}) {
+    BijDialoog<CategorieDialoog>([in, daarna](CategorieDialoog* d) {
         d->E_NaamCategorie->setText(in.naam);
         d->E_GebJaarVan->setText(in.van);
         d->E_GebJaarTot->setText(in.tot);
@@ -116,7 +118,7 @@ class CategorieenTest : public QObject {
     void aanEnUitvinken() {
         Opstelling o;
         o.KlikStap(QStringLiteral("Categorieën"));
-        PaginaCategorie& pg = DePagina(o);
+        CategorieenPagina& pg = DePagina(o);
         QCOMPARE(Regels(pg.CLB_BestaandeCategorieen),
                  (QStringList{kJongensD, kMeisjesD, kMannenSenioren}));
         QVERIFY(!pg.P_Categorieen->isHidden());
@@ -140,7 +142,7 @@ class CategorieenTest : public QObject {
         Opstelling o;
         o.VoegCategorieToe(kJongensD, true);
         o.KlikStap(QStringLiteral("Categorieën"));
-        PaginaCategorie& pg = DePagina(o);
+        CategorieenPagina& pg = DePagina(o);
         QCOMPARE(Aangevinkt(pg.CLB_BestaandeCategorieen), QStringList{kJongensD});
         o.gebruiker.VolgendAntwoord(Antwoord::Nee);
         Vink(pg.CLB_BestaandeCategorieen, kJongensD);
@@ -159,7 +161,7 @@ class CategorieenTest : public QObject {
         eigen.ZelfAangemaakt = 1;
         o.VoegCategorieToe(kMannenSenioren, false);
         o.KlikStap(QStringLiteral("Categorieën"));
-        PaginaCategorie& pg = DePagina(o);
+        CategorieenPagina& pg = DePagina(o);
         QCOMPARE(Regels(pg.CLB_BestaandeCategorieen),
                  (QStringList{kJongensD, kMeisjesD, kMannenSenioren, "Recreanten"}));
         QCOMPARE(Aangevinkt(pg.CLB_BestaandeCategorieen),
@@ -176,8 +178,8 @@ class CategorieenTest : public QObject {
     void nieuweCategorie() {
         Opstelling o;
         o.KlikStap(QStringLiteral("Categorieën"));
-        PaginaCategorie& pg = DePagina(o);
-        BijDialoog<TForm2>([](TForm2* d) {
+        CategorieenPagina& pg = DePagina(o);
+        BijDialoog<CategorieDialoog>([](CategorieDialoog* d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("Nieuwe categorie aanmaken"));
             QVERIFY(d->RadioButton2->isChecked());
             QVERIFY(d->RB_WavaCorrectieNee->isChecked());
@@ -221,6 +223,12 @@ class CategorieenTest : public QObject {
             "Deze naam bestaat al voor een andere categorie, voer een nieuwe naam in.");
         QTest::addRow("naam bestaat") << QString::fromUtf8(kJongensD) << "12"
                                       << "Man" << QStringList{bestaat};
+        QTest::addRow("naam van een gesplitst paar")
+            << QString::fromUtf8(kMeisjesD) << "12"
+            << "Man"
+            << QStringList{
+                   "Deze naam is de naam van een gesplitste categorie (1e/2e jaars) en komt "
+                   "bij het samenvoegen terug, voer een nieuwe naam in."};
         QTest::addRow("lege naam")
             << "   "
             << "12"
@@ -241,10 +249,14 @@ class CategorieenTest : public QObject {
         QFETCH(QStringList, meldingen);
         Opstelling o;
         o.VoegCategorieToe(kJongensD, false);
+        // The girls split into a pair, which a merge gives back their name.
+        o.VoegCategorieToe(kMeisjesD, false);
+        Splits(o.p, 1);
+        const QStringList voor = MeetNamen(o.p);
         o.KlikStap(QStringLiteral("Categorieën"));
         bool blijftOpen = false;
         VulDialoog({naam, van, QStringLiteral("13"), geslacht},
-                   [&blijftOpen](TForm2* d) { blijftOpen = d->isVisible(); });
+                   [&blijftOpen](CategorieDialoog* d) { blijftOpen = d->isVisible(); });
         QTest::mouseClick(DePagina(o).L_Nieuwe_categorie_aanmaken, Qt::LeftButton);
         VerwerkGebeurtenissen();
         QVERIFY(blijftOpen);
@@ -253,7 +265,7 @@ class CategorieenTest : public QObject {
             getoond << QString::fromStdString(t);
         }
         QCOMPARE(getoond, meldingen);
-        QCOMPARE(MeetNamen(o.p), QStringList{kJongensD});
+        QCOMPARE(MeetNamen(o.p), voor);
     }
 
     void leeftijdBijVerlaten_data() {
@@ -278,7 +290,7 @@ class CategorieenTest : public QObject {
         Opstelling o;
         o.KlikStap(QStringLiteral("Categorieën"));
         bool focusTerug = false;
-        BijDialoog<TForm2>([&o, &focusTerug](TForm2* d) {
+        BijDialoog<CategorieDialoog>([&o, &focusTerug](CategorieDialoog* d) {
             d->E_GebJaarVan->setFocus();
             QTest::keyClicks(d->E_GebJaarVan, QStringLiteral("130"));
             QTest::keyClick(d->E_GebJaarVan, Qt::Key_Tab);
@@ -302,7 +314,7 @@ class CategorieenTest : public QObject {
         eigen.VanDitJaar = 0;
         o.VoegCategorieToe(kJongensD, false);
         o.KlikStap(QStringLiteral("Categorieën"));
-        PaginaCategorie& pg = DePagina(o);
+        CategorieenPagina& pg = DePagina(o);
 
         pg.CLB_BestaandeCategorieen->clearSelection();
         QTest::mouseClick(pg.L_Categorie_Bewerken, Qt::LeftButton);
@@ -317,7 +329,7 @@ class CategorieenTest : public QObject {
 
         // Keeping its own name is allowed.
         Selecteer(pg.CLB_BestaandeCategorieen, QStringLiteral("Recreanten"));
-        BijDialoog<TForm2>([](TForm2* d) {
+        BijDialoog<CategorieDialoog>([](CategorieDialoog* d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("Categorie bewerken"));
             QCOMPARE(d->E_NaamCategorie->text(), QStringLiteral("Recreanten"));
             QCOMPARE(d->E_GebJaarVan->text(), QStringLiteral("16"));
@@ -350,9 +362,9 @@ class CategorieenTest : public QObject {
         d.LeeftijdVan = "12";
         d.LeeftijdTot = "13";
         o.KlikStap(QStringLiteral("Categorieën"));
-        PaginaCategorie& pg = DePagina(o);
+        CategorieenPagina& pg = DePagina(o);
 
-        InOpties(o, [](TF_OptiesCategorieen* opties) {
+        InOpties(o, [](CategorieOptiesDialoog* opties) {
             Selecteer(opties->LB_Categorieen, kJongensD);
             QTest::mouseClick(opties->SB_Splitsen, Qt::LeftButton);
             QCOMPARE(Regels(opties->LB_Gesplitst), QStringList{kJongensD});
@@ -373,7 +385,7 @@ class CategorieenTest : public QObject {
         QCOMPARE(Regels(pg.LB_Gesplitstecategorieen), QStringList{kJongensD});
         QCOMPARE(o.p.Chronoloog.size(), std::size_t{1});
 
-        InOpties(o, [](TF_OptiesCategorieen* opties) {
+        InOpties(o, [](CategorieOptiesDialoog* opties) {
             QCOMPARE(Regels(opties->LB_Categorieen), (QStringList{kMannenSenioren, kJongensD}));
             Selecteer(opties->LB_Gesplitst, kJongensD);
             QTest::mouseClick(opties->SB_Samenvoegen, Qt::LeftButton);
@@ -391,7 +403,7 @@ class CategorieenTest : public QObject {
         Opstelling o;
         o.VoegCategorieToe(kJongensD, true);
         o.KlikStap(QStringLiteral("Categorieën"));
-        InOpties(o, [](TF_OptiesCategorieen* opties) {
+        InOpties(o, [](CategorieOptiesDialoog* opties) {
             Selecteer(opties->LB_Categorieen, kJongensD);
             QTest::mouseClick(opties->SB_Splitsen, Qt::LeftButton);
         });
@@ -410,7 +422,7 @@ class CategorieenTest : public QObject {
         o.VoegCategorieToe(kMeisjesD, false);
         o.VoegCategorieToe(kJongensD, false);
         o.KlikStap(QStringLiteral("Categorieën"));
-        InOpties(o, [&o](TF_OptiesCategorieen* opties) {
+        InOpties(o, [&o](CategorieOptiesDialoog* opties) {
             // Split the girls, then move the boys up past the pair.
             Selecteer(opties->LB_Categorieen, kMeisjesD);
             QTest::mouseClick(opties->SB_Splitsen, Qt::LeftButton);
@@ -432,6 +444,54 @@ class CategorieenTest : public QObject {
                  (QStringList{kMannenSenioren, d + "(1e jrs)", d + "(2e jrs)", kJongensD}));
     }
 
+    void vinkjesPassenInHunRegels() {
+        Opstelling o;
+        o.KlikStap(QStringLiteral("Categorieën"));
+        QListWidget* lijst = DePagina(o).CLB_BestaandeCategorieen;
+        const int vakje = lijst->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, lijst);
+        QVERIFY(lijst->count() > 0);
+        for (int i = 0; i < lijst->count(); ++i) {
+            // Room above and below the box, so that boxes do not touch.
+            QVERIFY(lijst->visualItemRect(lijst->item(i)).height() >= vakje + 4);
+        }
+    }
+
+    void dialoogVeldenOnderElkaar() {
+        Opstelling o;
+        CategorieDialoog& d = *o.venster->Form2;
+        d.Setstatus(QStringLiteral("nieuw"));
+        d.show();
+        VerwerkGebeurtenissen();
+        const int links = d.E_NaamCategorie->mapTo(&d, QPoint(0, 0)).x();
+        for (const QWidget* veld : std::initializer_list<const QWidget*>{
+                 d.E_GebJaarVan, d.E_GebJaarTot, d.CB_Geslacht, d.RB_WavaCorrectieJa,
+                 d.CB_GelijkAanCategorie, d.SE_MaxNrOnderdelen, d.SE_MaxNrEstafettes}) {
+            QVERIFY2(veld->mapTo(&d, QPoint(0, 0)).x() == links, qPrintable(veld->objectName()));
+        }
+        d.hide();
+    }
+
+    void pijlenLeesbaar() {
+        Opstelling o;
+        CategorieOptiesDialoog& d = *o.venster->F_OptiesCategorieen;
+        d.show();
+        VerwerkGebeurtenissen();
+        for (QToolButton* b :
+             {d.SB_VerplaatsUp, d.SB_VerplaatsDown, d.SB_Splitsen, d.SB_Samenvoegen}) {
+            // A readable arrow covers more than a few dark pixels.
+            const QImage beeld = b->grab().toImage();
+            int donker = 0;
+            for (int y = 0; y < beeld.height(); ++y) {
+                for (int x = 0; x < beeld.width(); ++x) {
+                    donker += qGray(beeld.pixel(x, y)) < 100 ? 1 : 0;
+                }
+            }
+            QVERIFY2(donker >= 50,
+                     qPrintable(b->objectName() + QStringLiteral(": ") + QString::number(donker)));
+        }
+        d.hide();
+    }
+
     void standaardCompetitie() {
         Opstelling o;
         TWedstrijd& w = *o.p.Wedstrijd;
@@ -439,7 +499,7 @@ class CategorieenTest : public QObject {
         w.CompetitieKeuze = 6;
         w.Tijdwaarneming = 1;
         o.KlikStap(QStringLiteral("Categorieën"));
-        PaginaCategorie& pg = DePagina(o);
+        CategorieenPagina& pg = DePagina(o);
         QVERIFY(pg.P_Categorieen->isHidden());
         QVERIFY(pg.L_Nieuwe_categorie_aanmaken->isHidden());
         QVERIFY(pg.L_Categorie_Bewerken->isHidden());

@@ -13,10 +13,12 @@
 
 #include "model/chronoloog.h"
 #include "model/programma.h"
-#include "ui/helpvenster.h"
-#include "ui/pages/categorie.h"
-#include "ui/pages/overige.h"
-#include "ui/pages/wedstrijdgegevens.h"
+#include "ui/gedeeld/helpvenster.h"
+#include "ui/paginas/categorieenpagina.h"
+#include "ui/paginas/deelnemerspagina.h"
+#include "ui/paginas/onderdelenpagina.h"
+#include "ui/paginas/uitslagenpagina.h"
+#include "ui/paginas/wedstrijdgegevenspagina.h"
 #include "venstertest.h"
 
 using namespace zul;
@@ -79,7 +81,7 @@ class HoofdvensterTest : public QObject {
   private slots:
     void start() {
         Opstelling o;
-        TForm1& v = *o.venster;
+        HoofdVenster& v = *o.venster;
         QCOMPARE(v.windowTitle(), QStringLiteral("ORVA ZUL"));
         QCOMPARE(v.L_MenuItem->text(), QStringLiteral("Invoeren wedstrijdgegevens"));
         QCOMPARE(v.PageControl1->currentWidget(), static_cast<QWidget*>(v.TS_WedstrijdGegevens));
@@ -151,7 +153,14 @@ class HoofdvensterTest : public QObject {
         o.KlikStap(stap);
         QCOMPARE(o.Getoond(), std::vector<std::string>{melding.toStdString()});
         QCOMPARE(o.gebruiker.Getoond().front().soort, Soort::Informatie);
-        TForm1& v = *o.venster;
+        HoofdVenster& v = *o.venster;
+        // The menu marks the step of the page shown, and the keyboard is
+        // there too, not on the refused step.
+        const QString getoond = static_cast<Meet>(meet) == Meet::DatumKort
+                                    ? QStringLiteral("Wedstrijd")
+                                    : QStringLiteral("Categorieën");
+        QCOMPARE(o.GemarkeerdeStappen(), QStringList{getoond});
+        QCOMPARE(o.HuidigeStap(), getoond);
         if (static_cast<Meet>(meet) == Meet::DatumKort) {
             // The date message takes the user to the date.
             QCOMPARE(v.PageControl1->currentWidget(),
@@ -165,13 +174,14 @@ class HoofdvensterTest : public QObject {
 
     void stappenDieMogen() {
         Opstelling o;
-        TForm1& v = *o.venster;
+        HoofdVenster& v = *o.venster;
         o.p.Wedstrijd->Datum = "01-06-2024";
         o.VoegCategorieToe(kJongensD, true, true);
         o.KlikStap(QStringLiteral("Onderdelen"));
         QCOMPARE(v.PageControl1->currentWidget(), static_cast<QWidget*>(v.TS_Onderdelen));
         QCOMPARE(v.L_MenuItem->text(), QStringLiteral("Invoeren wedstrijd onderdelen"));
         QCOMPARE(o.GemarkeerdeStappen(), QStringList{QStringLiteral("Onderdelen")});
+        QCOMPARE(o.HuidigeStap(), QStringLiteral("Onderdelen"));
         // The events page takes the catalogue of the meet's location.
         QCOMPARE(o.p.OnderdelenCatalogus.front()->Onderdeel(0)->Naam.str(),
                  std::string(kOutdoorOnderdeel));
@@ -198,7 +208,7 @@ class HoofdvensterTest : public QObject {
 
     void schemaMenu() {
         Opstelling o;
-        TForm1& v = *o.venster;
+        HoofdVenster& v = *o.venster;
         TCategorie& c = o.VoegCategorieToe(kJongensD, false);
         for (int i = 0; i < 8; ++i) {
             auto e = std::make_unique<TOnderdeel>("Onderdeel " + std::to_string(i));
@@ -298,7 +308,7 @@ class HoofdvensterTest : public QObject {
 
     void aftelling() {
         Opstelling o;
-        TForm1& v = *o.venster;
+        HoofdVenster& v = *o.venster;
         v.Timer1Timer();
         QCOMPARE(v.L_MinutenBackup->text(), QStringLiteral("9"));
         QCOMPARE(v.L_SecondesBackup->text(), QStringLiteral("59"));
@@ -319,7 +329,7 @@ class HoofdvensterTest : public QObject {
 
     void hintsEnEnter() {
         Opstelling o;
-        TForm1& v = *o.venster;
+        HoofdVenster& v = *o.venster;
         auto* naam = v.TS_WedstrijdGegevens->E_NaamWedstrijd;
         auto* datum = v.TS_WedstrijdGegevens->E_WedstrijdDatum;
         naam->setFocus();
@@ -356,7 +366,7 @@ class HoofdvensterTest : public QObject {
 
     void help() {
         Opstelling o;
-        TForm1& v = *o.venster;
+        HoofdVenster& v = *o.venster;
         QTest::keyClick(v.TS_WedstrijdGegevens->E_NaamWedstrijd, Qt::Key_F1);
         QVERIFY(v.HelpVenster->isVisible());
         QCOMPARE(v.HelpVenster->HuidigePagina(), QStringLiteral("wedstrijdgegevens.html"));

@@ -11,7 +11,7 @@
 
 #include "io/instellingenbestand.h"
 #include "model/programma.h"
-#include "ui/tforminstellingen.h"
+#include "ui/dialogen/instellingendialoog.h"
 #include "venstertest.h"
 
 using namespace zul;
@@ -28,7 +28,7 @@ class InstellingenTest : public QObject {
   private slots:
     void zonderBestand() {
         Opstelling o;
-        BijDialoog<TFormInstellingen>([](TFormInstellingen* d) {
+        BijDialoog<InstellingenDialoog>([](InstellingenDialoog* d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("Instellingen"));
             QCOMPARE(d->SpinEdit1->value(), 10);
             QVERIFY(!d->CheckBox1->isChecked());
@@ -45,10 +45,10 @@ class InstellingenTest : public QObject {
 
     void toepassenEnAftellen() {
         Opstelling o;
-        TForm1& v = *o.venster;
+        HoofdVenster& v = *o.venster;
         v.Timer1Timer();
         QCOMPARE(v.L_MinutenBackup->text(), QStringLiteral("9"));
-        BijDialoog<TFormInstellingen>([](TFormInstellingen* d) {
+        BijDialoog<InstellingenDialoog>([](InstellingenDialoog* d) {
             d->SpinEdit1->setValue(1);
             d->CheckBox3->setChecked(true);
             d->ComboBox1->setCurrentIndex(2);
@@ -97,7 +97,7 @@ class InstellingenTest : public QObject {
         const QByteArray voor = f.readAll();
         f.close();
         o.p.Instellingen.AutosaveInterval = 40;
-        BijDialoog<TFormInstellingen>([](TFormInstellingen* d) {
+        BijDialoog<InstellingenDialoog>([](InstellingenDialoog* d) {
             QCOMPARE(d->SpinEdit1->value(), 25);
             QVERIFY(d->CheckBox2->isChecked());
             d->SpinEdit1->setValue(5);
@@ -113,7 +113,7 @@ class InstellingenTest : public QObject {
     void schrijvenMislukt() {
         Opstelling o;
         QVERIFY(QDir().mkpath(InstellingenPad(o)));
-        BijDialoog<TFormInstellingen>([](TFormInstellingen* d) {
+        BijDialoog<InstellingenDialoog>([](InstellingenDialoog* d) {
             d->SpinEdit1->setValue(7);
             QTest::mouseClick(d->Button1, Qt::LeftButton);
         });

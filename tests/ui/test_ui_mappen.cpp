@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ui/programmamappen.h"
+#include "ui/gedeeld/programmamappen.h"
 
 using zul::ProgrammaMappen;
 

@@ -1,14 +1,23 @@
 // The Qt side of the ports: message boxes with Dutch buttons and the file
 // dialog, each driven as a user would.
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTreeView>
 
-#include "ui/bestandskiezer.h"
-#include "ui/qtgebruiker.h"
+#include "ui/gedeeld/bestandskiezer.h"
+#include "ui/gedeeld/qtgebruiker.h"
+#include "ui/gedeeld/toepassing.h"
 #include "venstertest.h"
 
 using namespace zul;
@@ -20,6 +29,22 @@ QStringList KnopTeksten(const QMessageBox* box) {
     QStringList r;
     for (const QAbstractButton* b : box->buttons()) {
         r << b->text();
+    }
+    r.sort();
+    return r;
+}
+
+// A caption as the user reads it: without the mnemonic mark and the
+// shortcut after the tab.
+QString Leesbaar(QString tekst) {
+    tekst = tekst.section(QLatin1Char('\t'), 0, 0);
+    return tekst.remove(QLatin1Char('&'));
+}
+
+QStringList KnopTeksten(const QDialogButtonBox* knoppen) {
+    QStringList r;
+    for (const QAbstractButton* b : knoppen->buttons()) {
+        r << Leesbaar(b->text());
     }
     r.sort();
     return r;
@@ -118,6 +143,95 @@ class PoortenTest : public QObject {
 
         BijDialoog<QFileDialog>([](QFileDialog* fd) { fd->reject(); });
         QVERIFY(!kiezer.Kies(d, nullptr).has_value());
+    }
+
+    // The toolkit's own texts are Dutch like the program's: the file
+    // dialog, its overwrite question and the edit fields' context menu.
+    void qtSpreektNederlands() {
+        // The file dialogs keep their state in settings of their own; not the
+        // user's.
+        QStandardPaths::setTestModeEnabled(true);
+        RichtToepassingIn(*qApp);
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("ZUL"));
+        QTemporaryDir map;
+        QFile bestaand(map.filePath(QStringLiteral("wedstrijd.zul")));
+        QVERIFY(bestaand.open(QIODevice::WriteOnly));
+        bestaand.write(QByteArray(70000, 'x'));
+        bestaand.close();
+        BestandsDialoog d;
+        d.Doel = BestandsDialoog::Soort::Opslaan;
+        d.Map = map.path() + QLatin1Char('/');
+        d.Filters = {{QStringLiteral("ZUL"), QStringLiteral("*.zul")}};
+        d.VraagOverschrijven = true;
+        {
+            // Qt's file dialog keeps its column widths from the last one
+            // shown; that one had narrow columns.
+            QFileDialog vorige;
+            vorige.setOption(QFileDialog::DontUseNativeDialog);
+            auto* kolommen = vorige.findChild<QTreeView*>(QStringLiteral("treeView"))->header();
+            for (int i = 0; i < kolommen->count(); ++i) {
+                kolommen->resizeSection(i, 24);
+            }
+        }
+        const auto fd = MaakBestandsDialoog(d, nullptr);
+        fd->show();
+        const struct {
+            const char* naam;
+            const char* tekst;
+        } labels[] = {{"lookInLabel", "Zoeken in:"},
+                      {"fileNameLabel", "Bestandsnaam:"},
+                      {"fileTypeLabel", "Bestanden van type:"}};
+        for (const auto& l : labels) {
+            const auto* label = fd->findChild<QLabel*>(QString::fromLatin1(l.naam));
+            QVERIFY2(label != nullptr, l.naam);
+            QCOMPARE(Leesbaar(label->text()), QString::fromUtf8(l.tekst));
+        }
+        QCOMPARE(KnopTeksten(fd->findChild<QDialogButtonBox*>()),
+                 (QStringList{"Annuleren", "Opslaan"}));
+        auto* lijst = fd->findChild<QTreeView*>(QStringLiteral("treeView"));
+        QVERIFY(lijst != nullptr);
+        QTRY_COMPARE(lijst->model()->rowCount(lijst->rootIndex()), 1);
+        QHeaderView* kop = lijst->header();
+        const QAbstractItemView* inhoud = lijst; // the tree view hides the width of its contents
+        QStringList titels;
+        for (int i = 0; i < kop->count(); ++i) {
+            titels << lijst->model()->headerData(i, Qt::Horizontal).toString();
+        }
+        QCOMPARE(titels, (QStringList{"Naam", "Grootte", "Type", "Datum gewijzigd"}));
+        // No column cuts its title or the file's size, type or date.
+        for (int i = 0; i < kop->count(); ++i) {
+            QTRY_VERIFY2(kop->sectionSize(i) >= kop->sectionSizeHint(i) &&
+                             kop->sectionSize(i) >= inhoud->sizeHintForColumn(i),
+                         qPrintable(titels.at(i)));
+        }
+
+        QString vraag;
+        QStringList antwoorden;
+        BijDialoog<QMessageBox>([&](QMessageBox* box) {
+            vraag = box->text();
+            for (const QAbstractButton* b : box->buttons()) {
+                antwoorden << Leesbaar(b->text());
+            }
+            box->reject();
+        });
+        fd->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+            ->setText(QStringLiteral("wedstrijd.zul"));
+        QMetaObject::invokeMethod(fd.get(), "accept");
+        QVERIFY2(vraag.startsWith(QStringLiteral("wedstrijd.zul bestaat al")), qPrintable(vraag));
+        antwoorden.sort();
+        QCOMPARE(antwoorden, (QStringList{"Ja", "Nee"}));
+        fd->reject();
+
+        QLineEdit veld;
+        const std::unique_ptr<QMenu> menu(veld.createStandardContextMenu());
+        QStringList items;
+        for (const QAction* a : menu->actions()) {
+            if (!a->isSeparator()) {
+                items << Leesbaar(a->text());
+            }
+        }
+        QCOMPARE(items, (QStringList{"Ongedaan maken", "Opnieuw", "Knippen", "Kopiëren", "Plakken",
+                                     "Verwijderen", "Alles selecteren"}));
     }
 };
 

@@ -7,8 +7,8 @@
 #include <QSpinBox>
 
 #include "model/programma.h"
-#include "ui/pages/wedstrijdgegevens.h"
-#include "ui/tform4.h"
+#include "ui/dialogen/competitiekeuzedialoog.h"
+#include "ui/paginas/wedstrijdgegevenspagina.h"
 #include "venstertest.h"
 
 using namespace zul;
@@ -24,11 +24,11 @@ constexpr const char* kLetOp =
     "gevuld met de standaard competitiegegevens. Wilt u het type van de wedstrijd veranderen in "
     "de geselecteerde competitie?";
 
-PaginaWedstrijdGegevens& DePagina(Opstelling& o) { return *o.venster->TS_WedstrijdGegevens; }
+WedstrijdgegevensPagina& DePagina(Opstelling& o) { return *o.venster->TS_WedstrijdGegevens; }
 
 // Chooses a competition in the dialog that "Ja" opens.
 void KiesCompetitie(int item, bool ok) {
-    BijDialoog<TForm4>([item, ok](TForm4* d) {
+    BijDialoog<CompetitieKeuzeDialoog>([item, ok](CompetitieKeuzeDialoog* d) {
         d->ZetItemIndex(item);
         QTest::mouseClick(ok ? d->B_OK : d->B_Annuleer, Qt::LeftButton);
     });
@@ -50,6 +50,7 @@ class WedstrijdGegevensTest : public QObject {
         QTest::addRow("31 februari") << false << "31-02-2024" << kGeenBestaand << "01-05-2024";
         QTest::addRow("korte vorm") << false << "1-2-2024" << kGeenGeldig << "01-05-2024";
         QTest::addRow("geen datum") << false << "morgen" << kGeenGeldig << "01-05-2024";
+        QTest::addRow("dag en maand nul") << false << "00-00-0000" << kGeenBestaand << "01-05-2024";
         QTest::addRow("leeg gemaakt") << false << ""
                                       << ""
                                       << "01-05-2024";
@@ -88,7 +89,7 @@ class WedstrijdGegevensTest : public QObject {
 
     void tekstvelden() {
         Opstelling o;
-        PaginaWedstrijdGegevens& pg = DePagina(o);
+        WedstrijdgegevensPagina& pg = DePagina(o);
         o.Typ(pg.E_NaamWedstrijd, QStringLiteral("Open Clubkampioenschappen Junioren 2024"));
         o.Typ(pg.E_WedstrijdPlaats, QStringLiteral("Wageningen"));
         o.Typ(pg.E_VerenigingsNaam, QStringLiteral("AV Voorwaarts"));
@@ -106,9 +107,52 @@ class WedstrijdGegevensTest : public QObject {
         QVERIFY(pg.B_ControleerCompetitie->isHidden());
     }
 
+    void tekensDieHetBestandNietKent() {
+        Opstelling o;
+        WedstrijdgegevensPagina& pg = DePagina(o);
+        // The meet file holds the ó, not the Ł or the ź; once the field is
+        // left it shows what was kept.
+        for (QLineEdit* veld : {pg.E_NaamWedstrijd, pg.E_WedstrijdPlaats, pg.E_VerenigingsNaam}) {
+            // Pasted: the test keyboard types no Ł.
+            veld->setFocus();
+            veld->setText(QString::fromUtf8("Łódź"));
+            o.Verlaat(veld);
+            QCOMPARE(veld->text(), QString::fromUtf8("?ód?"));
+        }
+        QCOMPARE(o.p.Wedstrijd->Plaats.str(), std::string("?ód?"));
+    }
+
+    // Tab stops once in each choice, on its chosen button; Space there
+    // changes nothing (on "Ja" of the competition it would open the
+    // competition dialog).
+    void tabNaarDeGekozenKnop() {
+        Opstelling o;
+        TWedstrijd& w = *o.p.Wedstrijd;
+        w.Locatie = 0;
+        w.Tijdwaarneming = 2;
+        w.Windmeting = 0;
+        o.venster->VulHome();
+        WedstrijdgegevensPagina& pg = DePagina(o);
+        pg.E_VerenigingsNaam->setFocus();
+        QStringList bezocht;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            VerwerkGebeurtenissen();
+            bezocht << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(bezocht,
+                 (QStringList{"RB_Wedstrijd_indoor", "RB_Wedstrijd_Tijd_ET",
+                              "RB_Wedstrijd_Wind_Nee", "RB_WedstrijdType_Competitie_Nee"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        VerwerkGebeurtenissen();
+        QVERIFY(pg.RB_WedstrijdType_Competitie_Nee->isChecked());
+        QCOMPARE(w.WedstrijdType, std::uint8_t{2});
+        QVERIFY(o.Getoond().empty());
+    }
+
     void lanenEnLocatie() {
         Opstelling o;
-        PaginaWedstrijdGegevens& pg = DePagina(o);
+        WedstrijdgegevensPagina& pg = DePagina(o);
         QCOMPARE(pg.SE_AantalSprintLanen->value(), 8);
         QCOMPARE(pg.SE_AantalRondLanen->value(), 6);
         QVERIFY(pg.RB_Wedstrijd_outdoor->isChecked());
@@ -136,7 +180,7 @@ class WedstrijdGegevensTest : public QObject {
         QFETCH(bool, metOnderdeel);
         QFETCH(int, antwoord);
         Opstelling o;
-        PaginaWedstrijdGegevens& pg = DePagina(o);
+        WedstrijdgegevensPagina& pg = DePagina(o);
         o.p.Wedstrijd->Windmeting = 0;
         o.venster->VulHome();
         TOnderdeel* sprint = nullptr;
@@ -181,7 +225,7 @@ class WedstrijdGegevensTest : public QObject {
     void competitieAfgebroken() {
         QFETCH(bool, dialoogOk);
         Opstelling o;
-        PaginaWedstrijdGegevens& pg = DePagina(o);
+        WedstrijdgegevensPagina& pg = DePagina(o);
         // Left from an earlier competition that was switched off again.
         o.p.Wedstrijd->CompetitieKeuze = 2;
         KiesCompetitie(3, dialoogOk);
@@ -204,7 +248,7 @@ class WedstrijdGegevensTest : public QObject {
 
     void competitieGekozen() {
         Opstelling o;
-        PaginaWedstrijdGegevens& pg = DePagina(o);
+        WedstrijdgegevensPagina& pg = DePagina(o);
         QTest::mouseClick(pg.RB_Wedstrijd_indoor, Qt::LeftButton);
         o.p.Wedstrijd->Finales = 1;
         KiesCompetitie(3, true);
@@ -245,7 +289,7 @@ class WedstrijdGegevensTest : public QObject {
         o.p.Wedstrijd->CompetitieKeuze = 7;
         o.p.Wedstrijd->Poulenummer = "12";
         o.venster->VulHome();
-        PaginaWedstrijdGegevens& pg = DePagina(o);
+        WedstrijdgegevensPagina& pg = DePagina(o);
         QVERIFY(pg.RB_WedstrijdType_Competitie_Ja->isChecked());
         QCOMPARE(pg.L_CompetitieKeuze->text(), QStringLiteral("Eigen competitie"));
         QCOMPARE(pg.E_Poulenummer->text(), QStringLiteral("12"));

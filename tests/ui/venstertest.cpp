@@ -6,8 +6,9 @@
 
 #include "io/referentie.h"
 #include "model/categorie.h"
-#include "ui/menuiconen.h"
-#include "ui/programmamappen.h"
+#include "ui/gedeeld/programmamappen.h"
+#include "ui/gedeeld/toepassing.h"
+#include "ui/hoofdvenster/menuiconen.h"
 
 namespace zul::test {
 namespace {
@@ -77,11 +78,13 @@ void VerwerkGebeurtenissen() {
 }
 
 Opstelling::Opstelling() {
+    // The program's own application set-up, so that tests see its texts.
+    RichtToepassingIn(*qApp);
     gebruiker.ZetOpnameModus(true);
     const ProgrammaMappen mappen = ProgrammaMappen::Bepaal(map.path(), true, {}, {});
     SchrijfCatalogi(mappen.Sysfiles);
     KopieerHelp(mappen.Help);
-    venster = std::make_unique<TForm1>(p, mappen, kiezer);
+    venster = std::make_unique<HoofdVenster>(p, mappen, kiezer);
     venster->show();
     venster->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(venster.get()) || venster->isVisible());
@@ -126,6 +129,11 @@ QStringList Opstelling::GemarkeerdeStappen() const {
         }
     }
     return r;
+}
+
+QString Opstelling::HuidigeStap() const {
+    const QListWidgetItem* item = venster->LV_ContextMenu->currentItem();
+    return item != nullptr ? item->text() : QString();
 }
 
 void Opstelling::Typ(QLineEdit* veld, const QString& tekst) {

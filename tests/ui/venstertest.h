@@ -13,9 +13,9 @@
 #include <QTimer>
 
 #include "model/programma.h"
-#include "ui/bestandskiezer.h"
-#include "ui/qtgebruiker.h"
-#include "ui/tform1.h"
+#include "ui/gedeeld/bestandskiezer.h"
+#include "ui/gedeeld/qtgebruiker.h"
+#include "ui/hoofdvenster/hoofdvenster.h"
 
 class QLineEdit;
 
@@ -40,7 +40,7 @@ class Opstelling {
     QtGebruiker gebruiker;
     Programma p{gebruiker};
     VasteBestandsKiezer kiezer;
-    std::unique_ptr<TForm1> venster;
+    std::unique_ptr<HoofdVenster> venster;
 
     QString ProgrammaMap() const { return map.path() + QLatin1Char('/'); }
     QString Bestand(const QString& naam) const {
@@ -56,6 +56,8 @@ class Opstelling {
     QStringList StapItems() const;
     // The items of a menu that carry the mark of the current item.
     QStringList GemarkeerdeStappen() const;
+    // The step menu's item where the keyboard is; empty when none.
+    QString HuidigeStap() const;
 
     // Types into a field and leaves it for the next control.
     void Typ(QLineEdit* veld, const QString& tekst);

@@ -5,20 +5,20 @@
 #include <QFileInfo>
 
 #include "model/programma.h"
-#include "ui/bestandskiezer.h"
-#include "ui/programmamappen.h"
-#include "ui/qtgebruiker.h"
-#include "ui/tform1.h"
+#include "ui/gedeeld/bestandskiezer.h"
+#include "ui/gedeeld/programmamappen.h"
+#include "ui/gedeeld/qtgebruiker.h"
+#include "ui/gedeeld/toepassing.h"
+#include "ui/hoofdvenster/hoofdvenster.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("zul"));
-    QApplication::setOrganizationName(QString());
+    zul::RichtToepassingIn(app);
 
     zul::QtGebruiker gebruiker;
     zul::Programma programma(gebruiker);
     zul::QtBestandsKiezer kiezer;
-    zul::TForm1 venster(programma, zul::ProgrammaMappen::VanProgramma(), kiezer);
+    zul::HoofdVenster venster(programma, zul::ProgrammaMappen::VanProgramma(), kiezer);
     venster.show();
 
     const QStringList argumenten = QApplication::arguments();

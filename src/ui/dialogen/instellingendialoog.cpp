@@ -1,0 +1,144 @@
+#include "ui/dialogen/instellingendialoog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "io/instellingenbestand.h"
+#include "model/programma.h"
+#include "ui/gedeeld/controls.h"
+#include "ui/hoofdvenster/hoofdvenster.h"
+
+namespace zul {
+namespace {
+
+std::uint8_t Vinkje(const QCheckBox* b) { return b->isChecked() ? 1 : 0; }
+
+} // namespace
+
+InstellingenDialoog::InstellingenDialoog(HoofdVenster& venster)
+    : QDialog(&venster), venster_(venster) {
+    setObjectName(QStringLiteral("TFormInstellingen"));
+    setWindowTitle(QStringLiteral("Instellingen"));
+    MaakLayout();
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    setFixedSize(sizeHint());
+}
+
+void InstellingenDialoog::MaakLayout() {
+    SpinEdit1 = Maak<QSpinBox>(this, "SpinEdit1");
+    SpinEdit1->setRange(1, 59);
+    SpinEdit1->setValue(10);
+    CheckBox1 = Maak<QCheckBox>(this, "CheckBox1");
+    CheckBox1->setText(QStringLiteral("Backup maken bij opslaan"));
+    CheckBox3 = Maak<QCheckBox>(this, "CheckBox3");
+    CheckBox3->setText(QStringLiteral("Backup maken bij afsluiten programma"));
+    CheckBox2 = Maak<QCheckBox>(this, "CheckBox2");
+    CheckBox2->setText(QStringLiteral("Namen van onderdelen afkorten bij printen en exporteren"));
+    for (QCheckBox* b : {CheckBox1, CheckBox3, CheckBox2}) {
+        b->setChecked(true);
+    }
+    ComboBox1 = Maak<QComboBox>(this, "ComboBox1");
+    ComboBox1->addItems({QStringLiteral("Standaard"), QStringLiteral("per serie"),
+                         QStringLiteral("alle series samen")});
+    SpinEdit2 = Maak<QSpinBox>(this, "SpinEdit2");
+    SpinEdit3 = Maak<QSpinBox>(this, "SpinEdit3");
+    for (QSpinBox* se : {SpinEdit2, SpinEdit3}) {
+        se->setRange(-99, 99);
+        se->setValue(0);
+    }
+    Button1 = Maak<QPushButton>(this, "Button1");
+    Button1->setText(QStringLiteral("Toepassen"));
+    Button1->setDefault(true);
+    Button2 = Maak<QPushButton>(this, "Button2");
+    Button2->setText(QStringLiteral("Annuleer"));
+    Button2->setAutoDefault(false);
+
+    auto* interval = new QHBoxLayout;
+    interval->addWidget(new QLabel(QStringLiteral("Automatische opslaan:"), this));
+    interval->addWidget(SpinEdit1);
+    interval->addWidget(new QLabel(QStringLiteral("min"), this));
+    interval->addStretch();
+
+    auto* kop = new QLabel(QStringLiteral("Print eigenschappen"), this);
+    QFont vet = kop->font();
+    vet.setBold(true);
+    kop->setFont(vet);
+    auto* print = new QGridLayout;
+    print->setColumnStretch(3, 1);
+    print->addWidget(new QLabel(QStringLiteral("Sorteren per serie / alle series samen"), this), 0,
+                     0);
+    print->addWidget(ComboBox1, 0, 1, 1, 2);
+    print->addWidget(new QLabel(QStringLiteral("Horizontale printmarge in mm"), this), 1, 0);
+    print->addWidget(SpinEdit2, 1, 1);
+    print->addWidget(new QLabel(QStringLiteral("mm"), this), 1, 2);
+    print->addWidget(new QLabel(QStringLiteral("Verticale printmarge in mm"), this), 2, 0);
+    print->addWidget(SpinEdit3, 2, 1);
+    print->addWidget(new QLabel(QStringLiteral("mm"), this), 2, 2);
+
+    auto* knoppen = new QHBoxLayout;
+    knoppen->addStretch();
+    knoppen->addWidget(Button1);
+    knoppen->addWidget(Button2);
+
+    Label1 = new QLabel(QStringLiteral("Let op: bovenstaande instellingen gelden voor alle "
+                                       "bestanden en alleen op deze PC"),
+                        this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(interval);
+    layout->addWidget(CheckBox1);
+    layout->addWidget(CheckBox3);
+    layout->addWidget(CheckBox2);
+    layout->addSpacing(8);
+    layout->addWidget(kop);
+    layout->addLayout(print);
+    layout->addSpacing(8);
+    layout->addLayout(knoppen);
+    layout->addWidget(Label1);
+}
+
+void InstellingenDialoog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+void InstellingenDialoog::FormActivate() {
+    Programma& p = venster_.programma();
+    LeesInstellingen(p, Pad(venster_.mappen().Instellingen));
+    const TInstellingen& i = p.Instellingen;
+    SpinEdit1->setValue(i.AutosaveInterval);
+    SpinEdit2->setValue(i.PrintMargeHorizontaal);
+    SpinEdit3->setValue(i.PrintMargeVerticaal);
+    CheckBox1->setChecked(i.BackupBijOpslaan == 1);
+    CheckBox3->setChecked(i.BackupBijAfsluiten == 1);
+    CheckBox2->setChecked(i.NamenAfkorten == 1);
+    ComboBox1->setCurrentIndex(i.PrintSortering);
+}
+
+void InstellingenDialoog::Button1Click() {
+    Programma& p = venster_.programma();
+    TInstellingen& i = p.Instellingen;
+    i.AutosaveInterval = SpinEdit1->value();
+    i.PrintMargeHorizontaal = SpinEdit2->value();
+    i.PrintMargeVerticaal = SpinEdit3->value();
+    i.BackupBijOpslaan = Vinkje(CheckBox1);
+    i.BackupBijAfsluiten = Vinkje(CheckBox3);
+    i.NamenAfkorten = Vinkje(CheckBox2);
+    i.PrintSortering = static_cast<std::uint8_t>(std::max(0, ComboBox1->currentIndex()));
+    if (!SchrijfInstellingen(i, Pad(venster_.mappen().Instellingen))) {
+        p.gebruiker().meld(Soort::Gewoon, kInstellingenOpslaanMislukt);
+    }
+    venster_.StartAutosave();
+    accept();
+}
+
+} // namespace zul

@@ -1,0 +1,44 @@
+#pragma once
+// "Instellingen": the preferences of this installation.
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
+namespace zul {
+
+class HoofdVenster;
+
+// The form TFormInstellingen.
+class InstellingenDialoog : public QDialog {
+    Q_OBJECT
+  public:
+    explicit InstellingenDialoog(HoofdVenster& venster);
+
+    QSpinBox* SpinEdit1;
+    QCheckBox* CheckBox1;
+    QCheckBox* CheckBox3;
+    QCheckBox* CheckBox2;
+    QComboBox* ComboBox1;
+    QSpinBox* SpinEdit2;
+    QSpinBox* SpinEdit3;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QLabel* Label1;
+
+    void FormActivate();
+    void Button1Click();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void MaakLayout();
+    HoofdVenster& venster_;
+};
+
+} // namespace zul
