@@ -399,6 +399,30 @@ class CategorieenTest : public QObject {
         QVERIFY(o.Getoond().empty());
     }
 
+    // A base name of 29 characters: the halves' names are cut so that their
+    // suffixes survive, and the merge button still finds the pair.
+    void langeNaamSplitsenEnSamenvoegen() {
+        Opstelling o;
+        const std::string lang = "Pupillen A meisjes en jongens"; // 29 characters
+        o.VoegCategorieToe(lang, true, true);
+        o.KlikStap(QStringLiteral("Categorieën"));
+        const QString naam = QString::fromStdString(lang);
+        InOpties(o, [&](CategorieOptiesDialoog* opties) {
+            Selecteer(opties->LB_Categorieen, naam);
+            QTest::mouseClick(opties->SB_Splitsen, Qt::LeftButton);
+            QCOMPARE(Regels(opties->LB_Gesplitst), QStringList{naam});
+        });
+        QCOMPARE(o.p.Wedstrijd->AantalCategorieen(), 2);
+        QVERIFY(o.p.Wedstrijd->Categorie(0)->Naam.str() != o.p.Wedstrijd->Categorie(1)->Naam.str());
+        InOpties(o, [&](CategorieOptiesDialoog* opties) {
+            Selecteer(opties->LB_Gesplitst, naam);
+            QTest::mouseClick(opties->SB_Samenvoegen, Qt::LeftButton);
+            QVERIFY(Regels(opties->LB_Gesplitst).isEmpty());
+        });
+        QCOMPARE(MeetNamen(o.p), QStringList{naam});
+        QCOMPARE(o.p.Wedstrijd->Categorie(0)->Ploeg(0)->AantalDeelnemers(), 1);
+    }
+
     void gesplitstPaarUitvinken() {
         Opstelling o;
         o.VoegCategorieToe(kJongensD, true);

@@ -97,8 +97,7 @@ void CategorieOptiesDialoog::SB_SamenvoegenClick() {
         return;
     }
     // Both halves must be there; otherwise nothing is merged.
-    const TWedstrijd& w = *p_.Wedstrijd;
-    if (w.IndexCategorie(naam + "(1e jrs)") < 0 || w.IndexCategorie(naam + "(2e jrs)") < 0) {
+    if (!IsGesplitstPaar(*p_.Wedstrijd, naam)) {
         return;
     }
     VoegSamen(p_, naam);
