@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -204,6 +205,10 @@ class PoortenTest : public QObject {
                              kop->sectionSize(i) >= inhoud->sizeHintForColumn(i),
                          qPrintable(titels.at(i)));
         }
+        // Nor are the places on the left cut ("Computer").
+        auto* zijbalk = fd->findChild<QListView*>(QStringLiteral("sidebar"));
+        QVERIFY(zijbalk != nullptr);
+        QTRY_VERIFY(zijbalk->viewport()->width() >= zijbalk->sizeHintForColumn(0));
 
         QString vraag;
         QStringList antwoorden;

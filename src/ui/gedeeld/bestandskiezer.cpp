@@ -1,7 +1,11 @@
 #include "ui/gedeeld/bestandskiezer.h"
 
+#include <algorithm>
+
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QListView>
+#include <QSplitter>
 #include <QTreeView>
 
 namespace zul {
@@ -22,6 +26,13 @@ void ZetKolommen(QFileDialog& fd) {
         kop->setSectionResizeMode(i, QHeaderView::ResizeToContents);
     }
     fd.resize(fd.sizeHint().expandedTo(QSize(760, 460)));
+    // The places on the left ("Computer", the home folder) are shown whole.
+    auto* zijbalk = fd.findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* splitser = fd.findChild<QSplitter*>(QStringLiteral("splitter"));
+    if (zijbalk != nullptr && splitser != nullptr) {
+        const int breed = zijbalk->sizeHintForColumn(0) + 2 * zijbalk->frameWidth() + 12;
+        splitser->setSizes({breed, std::max(fd.width() - breed, breed)});
+    }
 }
 
 } // namespace
