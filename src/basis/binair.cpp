@@ -1,5 +1,6 @@
 #include "basis/binair.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -7,6 +8,15 @@
 namespace zul {
 
 namespace {
+
+bool IsAscii(std::string_view tekst) {
+    for (const char c : tekst) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
 
 std::string FoutTekst(LeesFoutSoort soort, std::size_t positie) {
     return std::string(LeesFoutOmschrijving(soort)) + " (bij byte " + std::to_string(positie) + ")";
@@ -20,7 +30,7 @@ LeesFout::LeesFout(LeesFoutSoort soort, std::size_t positie)
 const char* LeesFoutOmschrijving(LeesFoutSoort soort) {
     switch (soort) {
     case LeesFoutSoort::TeKort: return "het bestand houdt midden in een gegeven op";
-    case LeesFoutSoort::AantalOngeldig: return "een aantal is groter dan het bestand kan bevatten";
+    case LeesFoutSoort::AantalNegatief: return "een aantal is negatief";
     case LeesFoutSoort::TekstTeLang: return "een tekst is langer dan zijn veld";
     case LeesFoutSoort::Ongeldig: return "een gegeven heeft een onmogelijke waarde";
     }
@@ -64,22 +74,23 @@ std::string BinaireLezer::LeesTekst(std::size_t capaciteit) {
     if (lengte > capaciteit) {
         throw LeesFout(LeesFoutSoort::TekstTeLang, begin);
     }
-    const char* tekens = Neem(capaciteit);
-    return VanWindows1252(std::string_view(tekens, lengte));
+    const std::string_view tekens(Neem(capaciteit), lengte);
+    // Most texts are plain ASCII, which is the same in both encodings.
+    return IsAscii(tekens) ? std::string(tekens) : VanWindows1252(tekens);
 }
 
-std::size_t BinaireLezer::LeesAantal(std::size_t minimumGrootte) {
+std::size_t BinaireLezer::LeesAantal() {
     const std::size_t begin = positie_;
     const std::int32_t aantal = LeesInt32();
     if (aantal < 0) {
-        throw LeesFout(LeesFoutSoort::AantalOngeldig, begin);
+        throw LeesFout(LeesFoutSoort::AantalNegatief, begin);
     }
-    const auto n = static_cast<std::size_t>(aantal);
-    const std::size_t grootte = minimumGrootte == 0 ? 1 : minimumGrootte;
-    if (n > Rest() / grootte) {
-        throw LeesFout(LeesFoutSoort::AantalOngeldig, begin);
-    }
-    return n;
+    return static_cast<std::size_t>(aantal);
+}
+
+std::size_t BinaireLezer::Reserveerbaar(std::size_t aantal, std::size_t minimumGrootte) const {
+    const std::size_t past = Rest() / (minimumGrootte == 0 ? 1 : minimumGrootte);
+    return aantal < past ? aantal : past;
 }
 
 void BinaireLezer::SlaOver(std::size_t n) { Neem(n); }
@@ -88,23 +99,36 @@ void BinaireSchrijver::SchrijfByte(std::uint8_t waarde) { data_ += static_cast<c
 
 void BinaireSchrijver::SchrijfInt32(std::int32_t waarde) {
     const auto u = static_cast<std::uint32_t>(waarde);
+    char bytes[4];
     for (int i = 0; i < 4; ++i) {
-        data_ += static_cast<char>((u >> (8 * i)) & 0xFFu);
+        bytes[i] = static_cast<char>((u >> (8 * i)) & 0xFFu);
     }
+    data_.append(bytes, sizeof bytes);
 }
 
 void BinaireSchrijver::SchrijfReal(double waarde) {
     const auto u = std::bit_cast<std::uint64_t>(waarde);
+    char bytes[8];
     for (int i = 0; i < 8; ++i) {
-        data_ += static_cast<char>((u >> (8 * i)) & 0xFFu);
+        bytes[i] = static_cast<char>((u >> (8 * i)) & 0xFFu);
     }
+    data_.append(bytes, sizeof bytes);
 }
 
 void BinaireSchrijver::SchrijfTekst(std::string_view utf8, std::size_t capaciteit) {
-    const std::string bytes = NaarWindows1252(Knip(utf8, capaciteit));
-    const std::size_t lengte = bytes.size() < capaciteit ? bytes.size() : capaciteit;
-    SchrijfByte(static_cast<std::uint8_t>(lengte > 255 ? 255 : lengte));
-    data_.append(bytes, 0, lengte);
+    SchrijfWindows1252(Knip(utf8, capaciteit), capaciteit);
+}
+
+void BinaireSchrijver::SchrijfWindows1252(std::string_view utf8, std::size_t capaciteit) {
+    std::string omgezet;
+    std::string_view bytes = utf8;
+    if (!IsAscii(utf8)) {
+        omgezet = NaarWindows1252(utf8);
+        bytes = omgezet;
+    }
+    const std::size_t lengte = std::min({bytes.size(), capaciteit, std::size_t{255}});
+    SchrijfByte(static_cast<std::uint8_t>(lengte));
+    data_.append(bytes.substr(0, lengte));
     data_.append(capaciteit - lengte, '\0');
 }
 

@@ -4,8 +4,11 @@
 // Windows-1252 characters on disk, UTF-8 in the program) and counted lists.
 //
 // The reader works on bytes held in memory and checks every length against
-// what is left, so a damaged file can never make it read past the end or
-// allocate by a count the data cannot hold. It stops with a LeesFout that
+// what is left, so a damaged file can never make it read past the end.
+// A count is not checked against the rest up front: a list whose count no
+// longer fits (a file cut short) is read item by item up to the item that
+// breaks, so every complete item before it is kept; space is reserved for
+// at most what the rest can hold. The reader stops with a LeesFout that
 // carries the offset of the field it could not read.
 
 #include <cstddef>
@@ -21,7 +24,7 @@ namespace zul {
 
 enum class LeesFoutSoort {
     TeKort,         // the data ends inside a field
-    AantalOngeldig, // a count is negative or larger than the rest can hold
+    AantalNegatief, // a count below zero
     TekstTeLang,    // a length byte above the field's capacity
     Ongeldig,       // any other value no writer can have produced
 };
@@ -57,17 +60,21 @@ class BinaireLezer {
     // A text of the given capacity: length byte plus `capaciteit` bytes,
     // returned as UTF-8.
     std::string LeesTekst(std::size_t capaciteit);
-    template <std::size_t N> void Lees(Tekst<N>& veld) { veld = LeesTekst(N); }
-    // An int32 count of items that take at least `minimumGrootte` bytes
-    // each; a negative count, or one the rest cannot hold, is damage.
-    std::size_t LeesAantal(std::size_t minimumGrootte);
+    // The text read is already within N characters of the Windows-1252
+    // repertoire, so it is stored without being cut a second time.
+    template <std::size_t N> void Lees(Tekst<N>& veld) { veld.waarde_ = LeesTekst(N); }
+    // An int32 count; a negative one is damage.
+    std::size_t LeesAantal();
+    // How many of `aantal` items of at least `minimumGrootte` bytes the
+    // rest can hold: the most a reader reserves room for.
+    std::size_t Reserveerbaar(std::size_t aantal, std::size_t minimumGrootte) const;
     // A counted list of texts of capacity N.
     template <std::size_t N> std::vector<Tekst<N>> LeesTekstLijst() {
-        const std::size_t n = LeesAantal(N + 1);
+        const std::size_t n = LeesAantal();
         std::vector<Tekst<N>> lijst;
-        lijst.reserve(n);
+        lijst.reserve(Reserveerbaar(n, N + 1));
         for (std::size_t i = 0; i < n; ++i) {
-            lijst.emplace_back(LeesTekst(N));
+            Lees(lijst.emplace_back());
         }
         return lijst;
     }
@@ -88,7 +95,10 @@ class BinaireSchrijver {
     // Length byte, the Windows-1252 characters, zeros up to the capacity.
     // The text is cut to the capacity first.
     void SchrijfTekst(std::string_view utf8, std::size_t capaciteit);
-    template <std::size_t N> void Schrijf(const Tekst<N>& veld) { SchrijfTekst(veld.str(), N); }
+    // A model text is already cut and mapped; it is only converted.
+    template <std::size_t N> void Schrijf(const Tekst<N>& veld) {
+        SchrijfWindows1252(veld.str(), N);
+    }
     void SchrijfAantal(std::size_t aantal);
     template <std::size_t N> void SchrijfTekstLijst(const std::vector<Tekst<N>>& lijst) {
         SchrijfAantal(lijst.size());
@@ -97,10 +107,15 @@ class BinaireSchrijver {
         }
     }
 
+    void Reserveer(std::size_t grootte) { data_.reserve(grootte); }
     const std::string& Data() const { return data_; }
+    std::string Neem() { return std::move(data_); }
     std::size_t Grootte() const { return data_.size(); }
 
   private:
+    // Length byte, characters and zeros of a text that fits its capacity.
+    void SchrijfWindows1252(std::string_view utf8, std::size_t capaciteit);
+
     std::string data_;
 };
 

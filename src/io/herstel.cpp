@@ -303,16 +303,29 @@ void MeldSerieindelingHersteld(Programma& p, HerstelVerslag& verslag) {
     }
 }
 
-HerstelVerslag HerstelNaLezen(Programma& p, const HerstelOpties& opties) {
+HerstelVerslag HerstelNaLezen(Programma& p, const HerstelOpties& opties,
+                              const Voortgang& voortgang) {
     HerstelVerslag verslag;
     if (!p.Wedstrijd) {
         return verslag;
     }
+    constexpr int kHerstellingen = 5;
+    int gedaan = 0;
+    auto stap = [&] {
+        if (voortgang) {
+            voortgang(++gedaan, kHerstellingen);
+        }
+    };
     HerstelOnbekendeInschrijvingen(p, opties, verslag);
+    stap();
     HerstelMeerkampVolgorde(p, opties, verslag);
+    stap();
     HerstelCompetitiePloegNummers(p, opties, verslag);
+    stap();
     HerstelOntbrekendeMeerkampPrestaties(p, verslag);
+    stap();
     MeldSerieindelingHersteld(p, verslag);
+    stap();
     return verslag;
 }
 

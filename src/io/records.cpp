@@ -153,7 +153,7 @@ void LeesEstafettePloegen(BinaireLezer& lezer, int v, TOnderdeel& o) {
 
 // Heights are never written; a count of them is skipped with its items.
 void SlaHoogtesOver(BinaireLezer& lezer) {
-    const std::size_t n = lezer.LeesAantal(kHoogteGrootte);
+    const std::size_t n = lezer.LeesAantal();
     lezer.SlaOver(n * kHoogteGrootte);
 }
 
@@ -302,8 +302,8 @@ void LeesSubOnderdelen(BinaireLezer& lezer, double versie, TOnderdeel& hoofd,
     if (!aanwezig) {
         return;
     }
-    const std::size_t n = lezer.LeesAantal(kMinSubOnderdeel);
-    hoofd.Onderdelen.reserve(n);
+    const std::size_t n = lezer.LeesAantal();
+    hoofd.Onderdelen.reserve(lezer.Reserveerbaar(n, kMinSubOnderdeel));
     for (std::size_t i = 0; i < n; ++i) {
         hoofd.Onderdelen.push_back(LeesOnderdeelRecord(lezer, versie, &hoofd));
         LeesOnderdeelSecties(lezer, versie, *hoofd.Onderdelen.back(), true, telling);
@@ -400,13 +400,14 @@ void SchrijfPrestatie(BinaireSchrijver& s, const TPrestatie& p) {
 }
 
 void LeesPrestaties(BinaireLezer& lezer, double versie, TOnderdeel& o, LeesTelling* telling) {
-    const std::size_t n = lezer.LeesAantal(kMinPrestatie);
+    const std::size_t n = lezer.LeesAantal();
+    const std::size_t ruimte = o.Prestaties.size() + lezer.Reserveerbaar(n, kMinPrestatie);
     std::unordered_set<std::int32_t> gezien;
-    gezien.reserve(o.Prestaties.size() + n);
+    gezien.reserve(ruimte);
     for (const auto& p : o.Prestaties) {
         gezien.insert(p->Startnummer);
     }
-    o.Prestaties.reserve(o.Prestaties.size() + n);
+    o.Prestaties.reserve(ruimte);
     for (std::size_t i = 0; i < n; ++i) {
         auto p = LeesPrestatie(lezer, versie);
         if (gezien.insert(p->Startnummer).second) {

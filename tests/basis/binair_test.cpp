@@ -88,15 +88,17 @@ TEST(Binair, SchadeStoptMetSoortEnPositie) {
                      3),
          LeesFoutSoort::TeKort, 0},
         {"negatief aantal", Veld::Lijst4, std::string("\xFF\xFF\xFF\xFF", 4),
-         LeesFoutSoort::AantalOngeldig, 0},
+         LeesFoutSoort::AantalNegatief, 0},
+        // A count the rest cannot hold reads the items that are there and
+        // stops at the first one that is missing.
         {"aantal groter dan de rest", Veld::Lijst4,
          std::string("\x03\x00\x00\x00"
                      "\x01"
                      "a\0\0\0\0",
                      10),
-         LeesFoutSoort::AantalOngeldig, 0},
-        {"enorm aantal", Veld::Lijst4, std::string("\xFF\xFF\xFF\x7F", 4),
-         LeesFoutSoort::AantalOngeldig, 0},
+         LeesFoutSoort::TeKort, 9},
+        {"enorm aantal", Veld::Lijst4, std::string("\xFF\xFF\xFF\x7F", 4), LeesFoutSoort::TeKort,
+         4},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
