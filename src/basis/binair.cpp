@@ -9,13 +9,13 @@ namespace zul {
 
 namespace {
 
+// Without an early exit the loop runs over whole words at a time.
 bool IsAscii(std::string_view tekst) {
+    unsigned char samen = 0;
     for (const char c : tekst) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            return false;
-        }
+        samen = static_cast<unsigned char>(samen | static_cast<unsigned char>(c));
     }
-    return true;
+    return samen < 0x80;
 }
 
 std::string FoutTekst(LeesFoutSoort soort, std::size_t positie) {
@@ -37,24 +37,7 @@ const char* LeesFoutOmschrijving(LeesFoutSoort soort) {
     return "onbekende fout";
 }
 
-const char* BinaireLezer::Neem(std::size_t n) {
-    if (n > Rest()) {
-        throw LeesFout(LeesFoutSoort::TeKort, positie_);
-    }
-    const char* p = data_.data() + positie_;
-    positie_ += n;
-    return p;
-}
-
-std::uint8_t BinaireLezer::LeesByte() { return static_cast<std::uint8_t>(*Neem(1)); }
-
-std::int32_t BinaireLezer::LeesInt32() {
-    const auto* p = reinterpret_cast<const unsigned char*>(Neem(4));
-    const std::uint32_t u =
-        static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-        (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-    return static_cast<std::int32_t>(u);
-}
+void BinaireLezer::TeKort() const { throw LeesFout(LeesFoutSoort::TeKort, positie_); }
 
 double BinaireLezer::LeesReal() {
     const auto* p = reinterpret_cast<const unsigned char*>(Neem(8));
@@ -66,17 +49,28 @@ double BinaireLezer::LeesReal() {
 }
 
 std::string BinaireLezer::LeesTekst(std::size_t capaciteit) {
-    const std::size_t begin = positie_;
+    std::string tekst;
+    LeesTekst(capaciteit, tekst);
+    return tekst;
+}
+
+void BinaireLezer::LeesTekst(std::size_t capaciteit, std::string& doel) {
     if (capaciteit + 1 > Rest()) {
-        throw LeesFout(LeesFoutSoort::TeKort, begin);
+        TeKort();
     }
-    const std::size_t lengte = LeesByte();
+    const char* veld = data_.data() + positie_;
+    const std::size_t lengte = static_cast<unsigned char>(veld[0]);
     if (lengte > capaciteit) {
-        throw LeesFout(LeesFoutSoort::TekstTeLang, begin);
+        throw LeesFout(LeesFoutSoort::TekstTeLang, positie_);
     }
-    const std::string_view tekens(Neem(capaciteit), lengte);
+    positie_ += capaciteit + 1;
+    const std::string_view tekens(veld + 1, lengte);
     // Most texts are plain ASCII, which is the same in both encodings.
-    return IsAscii(tekens) ? std::string(tekens) : VanWindows1252(tekens);
+    if (IsAscii(tekens)) {
+        doel.assign(tekens);
+    } else {
+        doel = VanWindows1252(tekens);
+    }
 }
 
 std::size_t BinaireLezer::LeesAantal() {
@@ -95,24 +89,22 @@ std::size_t BinaireLezer::Reserveerbaar(std::size_t aantal, std::size_t minimumG
 
 void BinaireLezer::SlaOver(std::size_t n) { Neem(n); }
 
-void BinaireSchrijver::SchrijfByte(std::uint8_t waarde) { data_ += static_cast<char>(waarde); }
-
-void BinaireSchrijver::SchrijfInt32(std::int32_t waarde) {
-    const auto u = static_cast<std::uint32_t>(waarde);
-    char bytes[4];
-    for (int i = 0; i < 4; ++i) {
-        bytes[i] = static_cast<char>((u >> (8 * i)) & 0xFFu);
+void BinaireSchrijver::Reserveer(std::size_t grootte) {
+    if (grootte > data_.size()) {
+        data_.resize(grootte);
     }
-    data_.append(bytes, sizeof bytes);
+}
+
+void BinaireSchrijver::Groei(std::size_t n) {
+    data_.resize(std::max({2 * data_.size(), lengte_ + n, std::size_t{4096}}));
 }
 
 void BinaireSchrijver::SchrijfReal(double waarde) {
     const auto u = std::bit_cast<std::uint64_t>(waarde);
-    char bytes[8];
+    char* p = Ruimte(8);
     for (int i = 0; i < 8; ++i) {
-        bytes[i] = static_cast<char>((u >> (8 * i)) & 0xFFu);
+        p[i] = static_cast<char>((u >> (8 * i)) & 0xFFu);
     }
-    data_.append(bytes, sizeof bytes);
 }
 
 void BinaireSchrijver::SchrijfTekst(std::string_view utf8, std::size_t capaciteit) {
@@ -127,9 +119,11 @@ void BinaireSchrijver::SchrijfWindows1252(std::string_view utf8, std::size_t cap
         bytes = omgezet;
     }
     const std::size_t lengte = std::min({bytes.size(), capaciteit, std::size_t{255}});
-    SchrijfByte(static_cast<std::uint8_t>(lengte));
-    data_.append(bytes.substr(0, lengte));
-    data_.append(capaciteit - lengte, '\0');
+    // One step for the whole field: length byte, characters, zeros.
+    char* p = Ruimte(1 + capaciteit);
+    p[0] = static_cast<char>(lengte);
+    std::memcpy(p + 1, bytes.data(), lengte);
+    std::memset(p + 1 + lengte, 0, capaciteit - lengte);
 }
 
 void BinaireSchrijver::SchrijfAantal(std::size_t aantal) {

@@ -54,15 +54,23 @@ class BinaireLezer {
     std::size_t Rest() const { return data_.size() - positie_; }
     bool AanHetEinde() const { return positie_ == data_.size(); }
 
-    std::uint8_t LeesByte();
-    std::int32_t LeesInt32();
+    // The fixed-size fields are read inline: a large meet has millions.
+    std::uint8_t LeesByte() { return static_cast<std::uint8_t>(*Neem(1)); }
+    std::int32_t LeesInt32() {
+        const auto* p = reinterpret_cast<const unsigned char*>(Neem(4));
+        return static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24));
+    }
     double LeesReal();
     // A text of the given capacity: length byte plus `capaciteit` bytes,
     // returned as UTF-8.
     std::string LeesTekst(std::size_t capaciteit);
+    // The same into `doel`, reusing its buffer.
+    void LeesTekst(std::size_t capaciteit, std::string& doel);
     // The text read is already within N characters of the Windows-1252
     // repertoire, so it is stored without being cut a second time.
-    template <std::size_t N> void Lees(Tekst<N>& veld) { veld.waarde_ = LeesTekst(N); }
+    template <std::size_t N> void Lees(Tekst<N>& veld) { LeesTekst(N, veld.waarde_); }
     // An int32 count; a negative one is damage.
     std::size_t LeesAantal();
     // How many of `aantal` items of at least `minimumGrootte` bytes the
@@ -81,16 +89,32 @@ class BinaireLezer {
     void SlaOver(std::size_t n);
 
   private:
-    const char* Neem(std::size_t n);
+    const char* Neem(std::size_t n) {
+        if (n > Rest()) {
+            TeKort();
+        }
+        const char* p = data_.data() + positie_;
+        positie_ += n;
+        return p;
+    }
+    [[noreturn]] void TeKort() const;
 
     std::string_view data_;
     std::size_t positie_ = 0;
 };
 
+// The writer fills a buffer it grows itself and writes through a pointer,
+// inline: a large meet has millions of small fields.
 class BinaireSchrijver {
   public:
-    void SchrijfByte(std::uint8_t waarde);
-    void SchrijfInt32(std::int32_t waarde);
+    void SchrijfByte(std::uint8_t waarde) { *Ruimte(1) = static_cast<char>(waarde); }
+    void SchrijfInt32(std::int32_t waarde) {
+        const auto u = static_cast<std::uint32_t>(waarde);
+        char* p = Ruimte(4);
+        for (int i = 0; i < 4; ++i) {
+            p[i] = static_cast<char>((u >> (8 * i)) & 0xFFu);
+        }
+    }
     void SchrijfReal(double waarde);
     // Length byte, the Windows-1252 characters, zeros up to the capacity.
     // The text is cut to the capacity first.
@@ -107,16 +131,36 @@ class BinaireSchrijver {
         }
     }
 
-    void Reserveer(std::size_t grootte) { data_.reserve(grootte); }
-    const std::string& Data() const { return data_; }
-    std::string Neem() { return std::move(data_); }
-    std::size_t Grootte() const { return data_.size(); }
+    // Room for `grootte` bytes in all, made at once.
+    void Reserveer(std::size_t grootte);
+    const std::string& Data() const {
+        data_.resize(lengte_);
+        return data_;
+    }
+    std::string Neem() {
+        data_.resize(lengte_);
+        lengte_ = 0;
+        return std::move(data_);
+    }
+    std::size_t Grootte() const { return lengte_; }
 
   private:
+    // The next `n` bytes of the output, to be written by the caller.
+    char* Ruimte(std::size_t n) {
+        if (n > data_.size() - lengte_) {
+            Groei(n);
+        }
+        char* p = data_.data() + lengte_;
+        lengte_ += n;
+        return p;
+    }
+    void Groei(std::size_t n);
     // Length byte, characters and zeros of a text that fits its capacity.
     void SchrijfWindows1252(std::string_view utf8, std::size_t capaciteit);
 
-    std::string data_;
+    // The bytes written are the first lengte_; the rest is room.
+    mutable std::string data_;
+    std::size_t lengte_ = 0;
 };
 
 } // namespace zul

@@ -1,7 +1,6 @@
 #include "io/meetbestand.h"
 
 #include <cmath>
-#include <unordered_set>
 
 #include "io/referentie.h"
 #include "model/chronoloog.h"
@@ -33,6 +32,39 @@ bool IsJuniorenCDTweedeDivisie(const TWedstrijd& w, const TCategorie& c) {
         }
     }
     return false;
+}
+
+// An upper estimate of the file's size, so that the writer's buffer is
+// made once: regrowing it would copy a large meet several times. Room
+// that is reserved but never written costs no memory.
+std::size_t GeschatteGrootte(const TWedstrijd& w) {
+    constexpr std::size_t kKopEnWedstrijd = 256;
+    constexpr std::size_t kCategorie = 128;
+    constexpr std::size_t kOnderdeel = 1024; // the record's fixed part and its sections
+    constexpr std::size_t kPrestatie = 72;
+    constexpr std::size_t kPloeg = 64;
+    constexpr std::size_t kDeelnemer = 200;
+    auto onderdeel = [](const TOnderdeel& o) {
+        std::size_t n = kOnderdeel + 11 * o.Tijdstippen.size() + 31 * o.EstafettePloegen.size();
+        for (const auto& p : o.Prestaties) {
+            n += kPrestatie + 11 * p->Pogingen.size();
+        }
+        return n;
+    };
+    std::size_t grootte = kKopEnWedstrijd;
+    for (const auto& c : w.Categorieen) {
+        grootte += kCategorie;
+        for (const auto& o : c->Onderdelen) {
+            grootte += onderdeel(*o);
+            for (const auto& sub : o->Onderdelen) {
+                grootte += onderdeel(*sub);
+            }
+        }
+        for (const auto& ploeg : c->Ploegen) {
+            grootte += kPloeg + kDeelnemer * ploeg->Deelnemers.size();
+        }
+    }
+    return grootte;
 }
 
 void SchrijfKop(BinaireSchrijver& s) {
@@ -88,20 +120,26 @@ void LeesPloegen(Programma& p, BinaireLezer& lezer, double versie, TCategorie& c
         TPloeg& ploeg = *c.Ploegen.back();
         const std::string ploegNummer = std::to_string(i);
         const std::size_t n = lezer.LeesAantal();
-        const std::size_t ruimte = lezer.Reserveerbaar(n, kDeelnemerGrootte);
-        ploeg.Deelnemers.reserve(ruimte);
-        std::unordered_set<std::int32_t> gezien;
-        gezien.reserve(ruimte);
-        for (std::size_t k = 0; k < n; ++k) {
-            auto d = LeesDeelnemer(lezer, versie);
-            d->PloegNummer = ploegNummer;
-            if (gezien.insert(d->Startnummer).second) {
-                ploeg.Deelnemers.push_back(std::move(d));
-            } else {
-                ++resultaat.DubbeleDeelnemers;
+        ploeg.Deelnemers.reserve(lezer.Reserveerbaar(n, kDeelnemerGrootte));
+        // Duplicates are dropped, each with its message, also from a team
+        // that damage cuts short.
+        auto laatDubbeleWeg = [&] {
+            const int weg = VerwijderDubbeleStartnummers(ploeg.Deelnemers);
+            resultaat.DubbeleDeelnemers += weg;
+            for (int k = 0; k < weg; ++k) {
                 p.gebruiker().meld(Soort::Informatie, kDeelnemerVerwijderd);
             }
+        };
+        try {
+            for (std::size_t k = 0; k < n; ++k) {
+                ploeg.Deelnemers.push_back(LeesDeelnemer(lezer, versie));
+                ploeg.Deelnemers.back()->PloegNummer = ploegNummer;
+            }
+        } catch (const LeesFout&) {
+            laatDubbeleWeg();
+            throw;
         }
+        laatDubbeleWeg();
     }
 }
 
@@ -274,9 +312,10 @@ std::string BackupMisluktTekst(std::string_view bestandsNaam, std::string_view o
 }
 
 std::string WedstrijdBytes(Programma& p, const Voortgang& voortgang) {
-    BinaireSchrijver s;
-    SchrijfKop(s);
     TWedstrijd& w = *p.Wedstrijd;
+    BinaireSchrijver s;
+    s.Reserveer(GeschatteGrootte(w));
+    SchrijfKop(s);
     SchrijfWedstrijdRecord(s, w);
     s.SchrijfAantal(w.Categorieen.size());
     const int maximum = 2 * w.AantalCategorieen();

@@ -1,7 +1,6 @@
 #include "io/records.h"
 
 #include <cmath>
-#include <unordered_set>
 
 #include "notation/prestatie.h"
 
@@ -401,21 +400,23 @@ void SchrijfPrestatie(BinaireSchrijver& s, const TPrestatie& p) {
 
 void LeesPrestaties(BinaireLezer& lezer, double versie, TOnderdeel& o, LeesTelling* telling) {
     const std::size_t n = lezer.LeesAantal();
-    const std::size_t ruimte = o.Prestaties.size() + lezer.Reserveerbaar(n, kMinPrestatie);
-    std::unordered_set<std::int32_t> gezien;
-    gezien.reserve(ruimte);
-    for (const auto& p : o.Prestaties) {
-        gezien.insert(p->Startnummer);
-    }
-    o.Prestaties.reserve(ruimte);
-    for (std::size_t i = 0; i < n; ++i) {
-        auto p = LeesPrestatie(lezer, versie);
-        if (gezien.insert(p->Startnummer).second) {
-            o.Prestaties.push_back(std::move(p));
-        } else if (telling != nullptr) {
-            ++telling->DubbelePrestaties;
+    o.Prestaties.reserve(o.Prestaties.size() + lezer.Reserveerbaar(n, kMinPrestatie));
+    // Duplicates are dropped also from a list that damage cuts short.
+    auto laatDubbeleWeg = [&] {
+        const int weg = VerwijderDubbeleStartnummers(o.Prestaties);
+        if (telling != nullptr) {
+            telling->DubbelePrestaties += weg;
         }
+    };
+    try {
+        for (std::size_t i = 0; i < n; ++i) {
+            o.Prestaties.push_back(LeesPrestatie(lezer, versie));
+        }
+    } catch (const LeesFout&) {
+        laatDubbeleWeg();
+        throw;
     }
+    laatDubbeleWeg();
 }
 
 void SchrijfPrestaties(BinaireSchrijver& s, const TOnderdeel& o) {

@@ -832,6 +832,55 @@ TEST(Meetbestand, AfgekaptBestandHoudtElkHeelRecordErVoor) {
     }
 }
 
+// Duplicates are dropped also from a list that the damage cuts short:
+// what stays in the model holds each start number once.
+TEST(Meetbestand, DubbelenVerdwijnenOokUitEenAfgekapteLijst) {
+    ScriptedGebruiker g;
+    Programma bron(g);
+    auto c = std::make_unique<TCategorie>("Senioren");
+    auto o = std::make_unique<TOnderdeel>("Kogel");
+    for (std::int32_t s : {5, 6, 5, 7}) {
+        Inschrijving(*o, s);
+    }
+    c->Onderdelen.push_back(std::move(o));
+    auto& ploeg = *c->Ploegen.emplace_back(std::make_unique<TPloeg>("", 0));
+    for (std::int32_t s : {5, 6, 5, 7}) {
+        Deelnemer(ploeg, s, "Deelnemer", "Senioren");
+    }
+    bron.Wedstrijd->Categorieen.push_back(std::move(c));
+    const std::string bytes = WedstrijdBytes(bron);
+    const struct {
+        const char* naam;
+        std::size_t lengte;
+        std::vector<std::int32_t> inschrijvingen;
+        std::vector<std::int32_t> deelnemers;
+    } gevallen[] = {
+        {"in de laatste inschrijving", bytes.find(std::string("\x07\0\0\0", 4)) + 8, {5, 6}, {}},
+        {"in de laatste deelnemer", bytes.size() - 20, {5, 6, 7}, {5, 6}},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        g.wis();
+        Programma p(g);
+        const auto r = LeesWedstrijdUitBytes(p, std::string_view(bytes).substr(0, geval.lengte));
+        EXPECT_EQ(r.Status, LeesStatus::Beschadigd);
+        const TCategorie& gelezen = *p.Wedstrijd->Categorieen.at(0);
+        std::vector<std::int32_t> inschrijvingen;
+        for (const auto& e : gelezen.Onderdelen.at(0)->Prestaties) {
+            inschrijvingen.push_back(e->Startnummer);
+        }
+        EXPECT_EQ(inschrijvingen, geval.inschrijvingen);
+        std::vector<std::int32_t> deelnemers;
+        for (const auto& ploegGelezen : gelezen.Ploegen) {
+            for (const auto& d : ploegGelezen->Deelnemers) {
+                deelnemers.push_back(d->Startnummer);
+            }
+        }
+        EXPECT_EQ(deelnemers, geval.deelnemers);
+        EXPECT_EQ(g.aantal(kDeelnemerVerwijderd), geval.deelnemers.empty() ? 0 : 1);
+    }
+}
+
 TEST(Meetbestand, LeegBestandEnBytesNaHetEinde) {
     ScriptedGebruiker g;
     Programma p(g);
