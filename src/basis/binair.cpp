@@ -89,13 +89,33 @@ std::size_t BinaireLezer::Reserveerbaar(std::size_t aantal, std::size_t minimumG
 
 void BinaireLezer::SlaOver(std::size_t n) { Neem(n); }
 
+BinaireSchrijver::BinaireSchrijver(Afvoer afvoer, std::size_t blokGrootte)
+    : afvoer_(std::move(afvoer)) {
+    data_.resize(blokGrootte);
+}
+
 void BinaireSchrijver::Reserveer(std::size_t grootte) {
     if (grootte > data_.size()) {
         data_.resize(grootte);
     }
 }
 
+bool BinaireSchrijver::Leeg() {
+    if (afvoer_ && lengte_ > 0) {
+        afgevoerd_ = afgevoerd_ && afvoer_(std::string_view(data_.data(), lengte_));
+        lengte_ = 0;
+    }
+    return afgevoerd_;
+}
+
 void BinaireSchrijver::Groei(std::size_t n) {
+    if (afvoer_) {
+        Leeg();
+        if (n > data_.size()) {
+            data_.resize(n);
+        }
+        return;
+    }
     data_.resize(std::max({2 * data_.size(), lengte_ + n, std::size_t{4096}}));
 }
 

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -104,9 +105,17 @@ class BinaireLezer {
 };
 
 // The writer fills a buffer it grows itself and writes through a pointer,
-// inline: a large meet has millions of small fields.
+// inline: a large meet has millions of small fields. With an outlet it
+// keeps only one block and hands each full block over, so that a large
+// file is written without being held whole in memory.
 class BinaireSchrijver {
   public:
+    // Takes a block of output; false when it could not be taken.
+    using Afvoer = std::function<bool(std::string_view blok)>;
+
+    BinaireSchrijver() = default;
+    BinaireSchrijver(Afvoer afvoer, std::size_t blokGrootte);
+
     void SchrijfByte(std::uint8_t waarde) { *Ruimte(1) = static_cast<char>(waarde); }
     void SchrijfInt32(std::int32_t waarde) {
         const auto u = static_cast<std::uint32_t>(waarde);
@@ -133,6 +142,11 @@ class BinaireSchrijver {
 
     // Room for `grootte` bytes in all, made at once.
     void Reserveer(std::size_t grootte);
+    // With an outlet: hands over what is left. True when every block was
+    // taken; after the first refusal nothing more is handed over.
+    bool Leeg();
+
+    // Without an outlet: everything written.
     const std::string& Data() const {
         data_.resize(lengte_);
         return data_;
@@ -161,6 +175,8 @@ class BinaireSchrijver {
     // The bytes written are the first lengte_; the rest is room.
     mutable std::string data_;
     std::size_t lengte_ = 0;
+    Afvoer afvoer_;
+    bool afgevoerd_ = true;
 };
 
 } // namespace zul

@@ -47,20 +47,6 @@ std::optional<int> ProcesVan(std::string_view naam, std::string_view voorvoegsel
 
 bool ProcesLeeft(int proces) { return ::kill(proces, 0) == 0 || errno == EPERM; }
 
-bool SchrijfAlles(int fd, std::string_view inhoud) {
-    while (!inhoud.empty()) {
-        const ssize_t n = ::write(fd, inhoud.data(), inhoud.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        inhoud.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 void SynchroniseerMap(const fs::path& doel) {
     const auto map = MapVan(doel);
     const int fd = ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -217,7 +203,70 @@ void RuimVerlatenTijdelijkeOp(const fs::path& doel) {
     }
 }
 
+bool SchrijfAlles(int fd, std::string_view inhoud) {
+    while (!inhoud.empty()) {
+        const ssize_t n = ::write(fd, inhoud.data(), inhoud.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        inhoud.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+bool KopieerNaar(const std::string& bron, int fd) {
+    const int in = ::open(bron.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        return false;
+    }
+    // The kernel copies without the data passing through the program; a
+    // file system that cannot do that is copied block by block.
+    bool goed = true;
+    bool inBlokken = false;
+    while (true) {
+        const ssize_t n = ::copy_file_range(in, nullptr, fd, nullptr, std::size_t{1} << 30, 0);
+        if (n > 0) {
+            continue;
+        }
+        if (n == 0) {
+            break;
+        }
+        if (errno == EINTR) {
+            continue;
+        }
+        inBlokken = errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP;
+        goed = inBlokken;
+        break;
+    }
+    if (inBlokken) {
+        std::string blok(kBlok, '\0');
+        while (goed) {
+            const ssize_t n = ::read(in, blok.data(), blok.size());
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                goed = n == 0;
+                break;
+            }
+            goed = SchrijfAlles(fd, std::string_view(blok.data(), static_cast<std::size_t>(n)));
+        }
+    }
+    const int kopieFout = errno;
+    ::close(in);
+    errno = kopieFout;
+    return goed;
+}
+
 bool SchrijfBestandVeilig(const std::string& pad, std::string_view inhoud, int* fout) {
+    return SchrijfBestandVeiligDoor(
+        pad, [inhoud](int fd) { return SchrijfAlles(fd, inhoud); }, fout);
+}
+
+bool SchrijfBestandVeiligDoor(const std::string& pad, const BestandsInhoud& schrijf, int* fout) {
     static std::atomic<unsigned> teller{0};
     if (pad.empty() || fs::path(pad).filename().empty()) {
         return Faal(fout, EINVAL);
@@ -247,8 +296,14 @@ bool SchrijfBestandVeilig(const std::string& pad, std::string_view inhoud, int* 
         return Faal(fout, errno);
     }
     int stapFout = 0;
-    if (!SchrijfAlles(fd, inhoud) || ::fsync(fd) != 0) {
-        stapFout = errno;
+    try {
+        if (!schrijf(fd) || ::fsync(fd) != 0) {
+            stapFout = errno != 0 ? errno : EIO;
+        }
+    } catch (...) {
+        ::close(fd);
+        ::unlink(tijdelijk.c_str());
+        throw;
     }
     if (::close(fd) != 0 && stapFout == 0) {
         stapFout = errno;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -76,6 +77,17 @@ GelezenBestand LeesBestandsBegin(const std::string& pad, std::size_t n);
 // given, receives the errno of the step that failed. Temporaries of the
 // same target left by a save whose process is gone are removed first.
 bool SchrijfBestandVeilig(const std::string& pad, std::string_view inhoud, int* fout = nullptr);
+// The same with the content written by `schrijf` into the open temporary
+// file; it gives false, with errno set, when writing failed. An exception
+// out of it removes the temporary file and goes on.
+using BestandsInhoud = std::function<bool(int fd)>;
+bool SchrijfBestandVeiligDoor(const std::string& pad, const BestandsInhoud& schrijf,
+                              int* fout = nullptr);
+// Writes all of `inhoud` to the open file; false, with errno set, on failure.
+bool SchrijfAlles(int fd, std::string_view inhoud);
+// Copies the file at `bron` into the open file; false, with errno set, on
+// failure.
+bool KopieerNaar(const std::string& bron, int fd);
 
 // The temporary file a save of `doel` writes first; its name holds the
 // writing process's id, so that a later save can tell it was left behind.

@@ -1,5 +1,6 @@
 #include "io/meetbestand.h"
 
+#include <cerrno>
 #include <cmath>
 
 #include "io/referentie.h"
@@ -34,38 +35,9 @@ bool IsJuniorenCDTweedeDivisie(const TWedstrijd& w, const TCategorie& c) {
     return false;
 }
 
-// An upper estimate of the file's size, so that the writer's buffer is
-// made once: regrowing it would copy a large meet several times. Room
-// that is reserved but never written costs no memory.
-std::size_t GeschatteGrootte(const TWedstrijd& w) {
-    constexpr std::size_t kKopEnWedstrijd = 256;
-    constexpr std::size_t kCategorie = 128;
-    constexpr std::size_t kOnderdeel = 1024; // the record's fixed part and its sections
-    constexpr std::size_t kPrestatie = 72;
-    constexpr std::size_t kPloeg = 64;
-    constexpr std::size_t kDeelnemer = 200;
-    auto onderdeel = [](const TOnderdeel& o) {
-        std::size_t n = kOnderdeel + 11 * o.Tijdstippen.size() + 31 * o.EstafettePloegen.size();
-        for (const auto& p : o.Prestaties) {
-            n += kPrestatie + 11 * p->Pogingen.size();
-        }
-        return n;
-    };
-    std::size_t grootte = kKopEnWedstrijd;
-    for (const auto& c : w.Categorieen) {
-        grootte += kCategorie;
-        for (const auto& o : c->Onderdelen) {
-            grootte += onderdeel(*o);
-            for (const auto& sub : o->Onderdelen) {
-                grootte += onderdeel(*sub);
-            }
-        }
-        for (const auto& ploeg : c->Ploegen) {
-            grootte += kPloeg + kDeelnemer * ploeg->Deelnemers.size();
-        }
-    }
-    return grootte;
-}
+// A save hands the file to the system in blocks of this size, so that a
+// large meet is never held a second time, as bytes, in memory.
+constexpr std::size_t kSchrijfBlok = std::size_t{1} << 20;
 
 void SchrijfKop(BinaireSchrijver& s) {
     s.SchrijfByte(8);
@@ -107,6 +79,42 @@ void SchrijfCategorieBlok(Programma& p, BinaireSchrijver& s, TCategorie& c, int 
             SchrijfDeelnemer(s, *d);
         }
     }
+}
+
+// Header, meet and categories, with the writer's corrections to the model.
+void SchrijfWedstrijdNaar(Programma& p, BinaireSchrijver& s, const Voortgang& voortgang) {
+    TWedstrijd& w = *p.Wedstrijd;
+    SchrijfKop(s);
+    SchrijfWedstrijdRecord(s, w);
+    s.SchrijfAantal(w.Categorieen.size());
+    const int maximum = 2 * w.AantalCategorieen();
+    for (std::size_t i = 0; i < w.Categorieen.size(); ++i) {
+        SchrijfCategorieBlok(p, s, *w.Categorieen[i], static_cast<int>(i));
+        if (voortgang) {
+            voortgang(static_cast<int>(i) + 1, maximum);
+        }
+    }
+}
+
+// The meet into an open file, a block at a time; false, with errno set,
+// when a write failed.
+bool SchrijfWedstrijdIn(Programma& p, int fd, const Voortgang& voortgang) {
+    int schrijfFout = 0;
+    BinaireSchrijver s(
+        [&](std::string_view blok) {
+            if (SchrijfAlles(fd, blok)) {
+                return true;
+            }
+            schrijfFout = errno;
+            return false;
+        },
+        kSchrijfBlok);
+    SchrijfWedstrijdNaar(p, s, voortgang);
+    if (!s.Leeg()) {
+        errno = schrijfFout;
+        return false;
+    }
+    return true;
 }
 
 // Reads the teams of a category into a new, empty team list.
@@ -312,19 +320,8 @@ std::string BackupMisluktTekst(std::string_view bestandsNaam, std::string_view o
 }
 
 std::string WedstrijdBytes(Programma& p, const Voortgang& voortgang) {
-    TWedstrijd& w = *p.Wedstrijd;
     BinaireSchrijver s;
-    s.Reserveer(GeschatteGrootte(w));
-    SchrijfKop(s);
-    SchrijfWedstrijdRecord(s, w);
-    s.SchrijfAantal(w.Categorieen.size());
-    const int maximum = 2 * w.AantalCategorieen();
-    for (std::size_t i = 0; i < w.Categorieen.size(); ++i) {
-        SchrijfCategorieBlok(p, s, *w.Categorieen[i], static_cast<int>(i));
-        if (voortgang) {
-            voortgang(static_cast<int>(i) + 1, maximum);
-        }
-    }
+    SchrijfWedstrijdNaar(p, s, voortgang);
     return s.Neem();
 }
 
@@ -332,9 +329,11 @@ bool SchrijfWedstrijd(Programma& p, const std::string& pad, const Voortgang& voo
     if (!p.Wedstrijd) {
         return false;
     }
-    std::string inhoud;
+    int fout = 0;
+    bool geschreven = false;
     try {
-        inhoud = WedstrijdBytes(p, voortgang);
+        geschreven = SchrijfBestandVeiligDoor(
+            pad, [&](int fd) { return SchrijfWedstrijdIn(p, fd, voortgang); }, &fout);
     } catch (const std::bad_alloc&) {
         p.gebruiker().meld(Soort::Gewoon, OpslaanMisluktTekst(pad, "onvoldoende geheugen"));
         return false;
@@ -343,14 +342,15 @@ bool SchrijfWedstrijd(Programma& p, const std::string& pad, const Voortgang& voo
         return false;
     }
     // The backup is only attempted when the file itself was written.
-    int fout = 0;
-    if (!SchrijfBestandVeilig(pad, inhoud, &fout)) {
+    if (!geschreven) {
         p.gebruiker().meld(Soort::Gewoon, OpslaanMisluktTekst(pad, FoutOorzaak(fout)));
         return false;
     }
-    // The meet itself is safe on disk, so the save stands; the user must
-    // know that the backup is missing or older.
-    if (!SchrijfBestandVeilig(pad + ".bak", inhoud, &fout)) {
+    // The backup is the file just written, copied; the meet itself is safe
+    // on disk, so a failed backup leaves the save standing, and the user
+    // must know that the backup is missing or older.
+    if (!SchrijfBestandVeiligDoor(
+            pad + ".bak", [&](int fd) { return KopieerNaar(pad, fd); }, &fout)) {
         p.gebruiker().meld(Soort::Waarschuwing, BackupMisluktTekst(pad, FoutOorzaak(fout)));
     }
     if (voortgang) {

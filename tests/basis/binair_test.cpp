@@ -133,5 +133,49 @@ TEST(Binair, FoutPositieIsDeOffsetVanHetVeld) {
     }
 }
 
+// With an outlet the writer hands its output over in blocks; together they
+// are exactly what it writes without one, and a refused block ends the
+// hand-overs.
+TEST(Binair, SchrijverMetAfvoerGeeftDezelfdeBytesInBlokken) {
+    auto schrijf = [](BinaireSchrijver& s) {
+        for (int i = 0; i < 50; ++i) {
+            s.SchrijfInt32(i * 1000003);
+            s.SchrijfTekst("Zoë " + std::to_string(i), 10);
+            s.SchrijfByte(static_cast<std::uint8_t>(i));
+            s.SchrijfReal(i / 3.0);
+        }
+    };
+    BinaireSchrijver geheel;
+    schrijf(geheel);
+
+    std::vector<std::string> blokken;
+    BinaireSchrijver inBlokken(
+        [&](std::string_view blok) {
+            blokken.emplace_back(blok);
+            return true;
+        },
+        64);
+    schrijf(inBlokken);
+    EXPECT_TRUE(inBlokken.Leeg());
+    std::string samen;
+    for (const auto& blok : blokken) {
+        EXPECT_LE(blok.size(), 64u);
+        samen += blok;
+    }
+    EXPECT_GT(blokken.size(), 10u);
+    EXPECT_EQ(samen, geheel.Data());
+
+    int aangeboden = 0;
+    BinaireSchrijver geweigerd(
+        [&](std::string_view) {
+            ++aangeboden;
+            return false;
+        },
+        64);
+    schrijf(geweigerd);
+    EXPECT_FALSE(geweigerd.Leeg());
+    EXPECT_EQ(aangeboden, 1);
+}
+
 } // namespace
 } // namespace zul

@@ -1193,6 +1193,30 @@ TEST(Meetbestand, MisluktBackupMeldtDatDeWedstrijdOpgeslagenIs) {
     EXPECT_EQ(map.Namen(), (std::vector<std::string>{"half.zul", "half.zul.bak"}));
 }
 
+// A meet of several blocks is written a block at a time and its backup
+// copied from the file: both hold exactly the writer's bytes.
+TEST(Meetbestand, GroteWedstrijdStaatGelijkInBestandEnBackup) {
+    TijdelijkeMap map;
+    ScriptedGebruiker g;
+    Programma p(g);
+    auto c = std::make_unique<TCategorie>("Senioren");
+    auto& ploeg = *c->Ploegen.emplace_back(std::make_unique<TPloeg>("", 0));
+    auto o = std::make_unique<TOnderdeel>("Kogel");
+    for (std::int32_t s = 1; s <= 12000; ++s) {
+        Deelnemer(ploeg, s, "Deelnemer " + std::to_string(s), "Senioren");
+        Inschrijving(*o, s).Prestatie = std::to_string(s % 20) + ".00";
+    }
+    c->Onderdelen.push_back(std::move(o));
+    p.Wedstrijd->Categorieen.push_back(std::move(c));
+    const std::string pad = map.Pad("groot.zul");
+    ASSERT_TRUE(SchrijfWedstrijd(p, pad));
+    const std::string bytes = WedstrijdBytes(p);
+    ASSERT_GT(bytes.size(), std::size_t{2} << 20);
+    EXPECT_TRUE(LeesBestand(pad) == bytes);
+    EXPECT_TRUE(LeesBestand(pad + ".bak") == bytes);
+    EXPECT_TRUE(g.berichten().empty());
+}
+
 TEST(Meetbestand, OpslaanViaEenLinkVervangtHetEchteBestand) {
     TijdelijkeMap map;
     ScriptedGebruiker g;
