@@ -1,5 +1,6 @@
 #include "basis/binair.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -7,6 +8,15 @@
 namespace zul {
 
 namespace {
+
+// Without an early exit the loop runs over whole words at a time.
+bool IsAscii(std::string_view tekst) {
+    unsigned char samen = 0;
+    for (const char c : tekst) {
+        samen = static_cast<unsigned char>(samen | static_cast<unsigned char>(c));
+    }
+    return samen < 0x80;
+}
 
 std::string FoutTekst(LeesFoutSoort soort, std::size_t positie) {
     return std::string(LeesFoutOmschrijving(soort)) + " (bij byte " + std::to_string(positie) + ")";
@@ -20,31 +30,14 @@ LeesFout::LeesFout(LeesFoutSoort soort, std::size_t positie)
 const char* LeesFoutOmschrijving(LeesFoutSoort soort) {
     switch (soort) {
     case LeesFoutSoort::TeKort: return "het bestand houdt midden in een gegeven op";
-    case LeesFoutSoort::AantalOngeldig: return "een aantal is groter dan het bestand kan bevatten";
+    case LeesFoutSoort::AantalNegatief: return "een aantal is negatief";
     case LeesFoutSoort::TekstTeLang: return "een tekst is langer dan zijn veld";
     case LeesFoutSoort::Ongeldig: return "een gegeven heeft een onmogelijke waarde";
     }
     return "onbekende fout";
 }
 
-const char* BinaireLezer::Neem(std::size_t n) {
-    if (n > Rest()) {
-        throw LeesFout(LeesFoutSoort::TeKort, positie_);
-    }
-    const char* p = data_.data() + positie_;
-    positie_ += n;
-    return p;
-}
-
-std::uint8_t BinaireLezer::LeesByte() { return static_cast<std::uint8_t>(*Neem(1)); }
-
-std::int32_t BinaireLezer::LeesInt32() {
-    const auto* p = reinterpret_cast<const unsigned char*>(Neem(4));
-    const std::uint32_t u =
-        static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-        (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-    return static_cast<std::int32_t>(u);
-}
+void BinaireLezer::TeKort() const { throw LeesFout(LeesFoutSoort::TeKort, positie_); }
 
 double BinaireLezer::LeesReal() {
     const auto* p = reinterpret_cast<const unsigned char*>(Neem(8));
@@ -56,56 +49,101 @@ double BinaireLezer::LeesReal() {
 }
 
 std::string BinaireLezer::LeesTekst(std::size_t capaciteit) {
-    const std::size_t begin = positie_;
-    if (capaciteit + 1 > Rest()) {
-        throw LeesFout(LeesFoutSoort::TeKort, begin);
-    }
-    const std::size_t lengte = LeesByte();
-    if (lengte > capaciteit) {
-        throw LeesFout(LeesFoutSoort::TekstTeLang, begin);
-    }
-    const char* tekens = Neem(capaciteit);
-    return VanWindows1252(std::string_view(tekens, lengte));
+    std::string tekst;
+    LeesTekst(capaciteit, tekst);
+    return tekst;
 }
 
-std::size_t BinaireLezer::LeesAantal(std::size_t minimumGrootte) {
+void BinaireLezer::LeesTekst(std::size_t capaciteit, std::string& doel) {
+    if (capaciteit + 1 > Rest()) {
+        TeKort();
+    }
+    const char* veld = data_.data() + positie_;
+    const std::size_t lengte = static_cast<unsigned char>(veld[0]);
+    if (lengte > capaciteit) {
+        throw LeesFout(LeesFoutSoort::TekstTeLang, positie_);
+    }
+    positie_ += capaciteit + 1;
+    const std::string_view tekens(veld + 1, lengte);
+    // Most texts are plain ASCII, which is the same in both encodings.
+    if (IsAscii(tekens)) {
+        doel.assign(tekens);
+    } else {
+        doel = VanWindows1252(tekens);
+    }
+}
+
+std::size_t BinaireLezer::LeesAantal() {
     const std::size_t begin = positie_;
     const std::int32_t aantal = LeesInt32();
     if (aantal < 0) {
-        throw LeesFout(LeesFoutSoort::AantalOngeldig, begin);
+        throw LeesFout(LeesFoutSoort::AantalNegatief, begin);
     }
-    const auto n = static_cast<std::size_t>(aantal);
-    const std::size_t grootte = minimumGrootte == 0 ? 1 : minimumGrootte;
-    if (n > Rest() / grootte) {
-        throw LeesFout(LeesFoutSoort::AantalOngeldig, begin);
-    }
-    return n;
+    return static_cast<std::size_t>(aantal);
+}
+
+std::size_t BinaireLezer::Reserveerbaar(std::size_t aantal, std::size_t minimumGrootte) const {
+    const std::size_t past = Rest() / (minimumGrootte == 0 ? 1 : minimumGrootte);
+    return aantal < past ? aantal : past;
 }
 
 void BinaireLezer::SlaOver(std::size_t n) { Neem(n); }
 
-void BinaireSchrijver::SchrijfByte(std::uint8_t waarde) { data_ += static_cast<char>(waarde); }
+BinaireSchrijver::BinaireSchrijver(Afvoer afvoer, std::size_t blokGrootte)
+    : afvoer_(std::move(afvoer)) {
+    data_.resize(blokGrootte);
+}
 
-void BinaireSchrijver::SchrijfInt32(std::int32_t waarde) {
-    const auto u = static_cast<std::uint32_t>(waarde);
-    for (int i = 0; i < 4; ++i) {
-        data_ += static_cast<char>((u >> (8 * i)) & 0xFFu);
+void BinaireSchrijver::Reserveer(std::size_t grootte) {
+    if (grootte > data_.size()) {
+        data_.resize(grootte);
     }
+}
+
+bool BinaireSchrijver::Leeg() {
+    if (afvoer_ && lengte_ > 0) {
+        afgevoerd_ = afgevoerd_ && afvoer_(std::string_view(data_.data(), lengte_));
+        lengte_ = 0;
+    }
+    return afgevoerd_;
+}
+
+void BinaireSchrijver::Groei(std::size_t n) {
+    if (afvoer_) {
+        Leeg();
+        if (n > data_.size()) {
+            data_.resize(n);
+        }
+        return;
+    }
+    data_.resize(std::max({2 * data_.size(), lengte_ + n, std::size_t{4096}}));
 }
 
 void BinaireSchrijver::SchrijfReal(double waarde) {
     const auto u = std::bit_cast<std::uint64_t>(waarde);
+    char* p = Ruimte(8);
     for (int i = 0; i < 8; ++i) {
-        data_ += static_cast<char>((u >> (8 * i)) & 0xFFu);
+        p[i] = static_cast<char>((u >> (8 * i)) & 0xFFu);
     }
 }
 
 void BinaireSchrijver::SchrijfTekst(std::string_view utf8, std::size_t capaciteit) {
-    const std::string bytes = NaarWindows1252(Knip(utf8, capaciteit));
-    const std::size_t lengte = bytes.size() < capaciteit ? bytes.size() : capaciteit;
-    SchrijfByte(static_cast<std::uint8_t>(lengte > 255 ? 255 : lengte));
-    data_.append(bytes, 0, lengte);
-    data_.append(capaciteit - lengte, '\0');
+    SchrijfWindows1252(Knip(utf8, capaciteit), capaciteit);
+}
+
+void BinaireSchrijver::SchrijfWindows1252(std::string_view utf8, std::size_t capaciteit) {
+    std::string omgezet;
+    std::string_view bytes = utf8;
+    if (!IsAscii(utf8)) {
+        omgezet = NaarWindows1252(utf8);
+        bytes = omgezet;
+    }
+    const std::size_t lengte = std::min({bytes.size(), capaciteit, std::size_t{255}});
+    // One step for the whole field: length byte, characters, zeros.
+    char* p = Ruimte(1 + capaciteit);
+    p[0] = static_cast<char>(lengte);
+    std::memcpy(p + 1, bytes.data(), lengte);
+    std::memset(p + 1 + lengte, 0, capaciteit - lengte);
 }
 
 void BinaireSchrijver::SchrijfAantal(std::size_t aantal) {

@@ -11,6 +11,8 @@
 
 namespace zul {
 
+class BinaireLezer;
+
 // Replaces every character that Windows-1252 cannot hold (and every broken
 // UTF-8 sequence) by "?".
 std::string AlsWindows1252Tekens(std::string_view utf8);
@@ -83,6 +85,10 @@ public:
     friend std::ostream& operator<<(std::ostream& os, const Tekst& t) { return os << t.waarde_; }
 
 private:
+    // The binary reader's texts are within N characters of the
+    // Windows-1252 repertoire already; it stores them without cutting again.
+    friend class BinaireLezer;
+
     std::string waarde_;
 };
 

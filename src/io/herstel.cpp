@@ -21,7 +21,14 @@ struct Houder {
 // Every start number with the first participant that holds it, in the
 // order categories, teams, participants.
 std::unordered_map<std::int32_t, Houder> Houders(const TWedstrijd& w) {
+    std::size_t aantal = 0;
+    for (const auto& c : w.Categorieen) {
+        for (const auto& ploeg : c->Ploegen) {
+            aantal += ploeg->Deelnemers.size();
+        }
+    }
     std::unordered_map<std::int32_t, Houder> houders;
+    houders.reserve(aantal);
     for (std::size_t c = 0; c < w.Categorieen.size(); ++c) {
         for (const auto& ploeg : w.Categorieen[c]->Ploegen) {
             for (const auto& d : ploeg->Deelnemers) {
@@ -104,6 +111,19 @@ bool OrdenZoalsHoofd(const std::unordered_map<std::int32_t, std::size_t>& positi
     return true;
 }
 
+// Whether the part's entries stand at the positions of the same start
+// numbers in the main event's list, as after every save; then neither the
+// order nor a missing entry needs a lookup.
+bool LooptParallel(const TOnderdeel& hoofd, const TOnderdeel& deel) {
+    const std::size_t n = std::min(hoofd.Prestaties.size(), deel.Prestaties.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (hoofd.Prestaties[i]->Startnummer != deel.Prestaties[i]->Startnummer) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::unordered_map<std::int32_t, std::size_t> Posities(const TOnderdeel& hoofd) {
     std::unordered_map<std::int32_t, std::size_t> positie;
     positie.reserve(hoofd.Prestaties.size());
@@ -123,6 +143,9 @@ void SlaOpNaHerstel(Programma& p, const HerstelOpties& opties) {
 // main entry's position; the part's own records keep their place relative
 // to the main list. Returns the number added.
 int VulDeelAan(const TOnderdeel& hoofd, TOnderdeel& deel) {
+    if (deel.Prestaties.size() >= hoofd.Prestaties.size() && LooptParallel(hoofd, deel)) {
+        return 0;
+    }
     std::unordered_map<std::int32_t, std::unique_ptr<TPrestatie>*> aanwezig;
     aanwezig.reserve(deel.Prestaties.size());
     for (auto& e : deel.Prestaties) {
@@ -203,6 +226,14 @@ void HerstelMeerkampVolgorde(Programma& p, const HerstelOpties& opties, HerstelV
         bool categorieGewijzigd = false;
         for (auto& o : c->Onderdelen) {
             if (o->IsMeerkamp != 1 || o->Onderdelen.empty()) {
+                continue;
+            }
+            const bool inOrde =
+                std::all_of(o->Onderdelen.begin(), o->Onderdelen.end(), [&](const auto& deel) {
+                    return deel->Prestaties.size() <= o->Prestaties.size() &&
+                           LooptParallel(*o, *deel);
+                });
+            if (inOrde) {
                 continue;
             }
             const auto positie = Posities(*o);
@@ -303,16 +334,29 @@ void MeldSerieindelingHersteld(Programma& p, HerstelVerslag& verslag) {
     }
 }
 
-HerstelVerslag HerstelNaLezen(Programma& p, const HerstelOpties& opties) {
+HerstelVerslag HerstelNaLezen(Programma& p, const HerstelOpties& opties,
+                              const Voortgang& voortgang) {
     HerstelVerslag verslag;
     if (!p.Wedstrijd) {
         return verslag;
     }
+    constexpr int kHerstellingen = 5;
+    int gedaan = 0;
+    auto stap = [&] {
+        if (voortgang) {
+            voortgang(++gedaan, kHerstellingen);
+        }
+    };
     HerstelOnbekendeInschrijvingen(p, opties, verslag);
+    stap();
     HerstelMeerkampVolgorde(p, opties, verslag);
+    stap();
     HerstelCompetitiePloegNummers(p, opties, verslag);
+    stap();
     HerstelOntbrekendeMeerkampPrestaties(p, verslag);
+    stap();
     MeldSerieindelingHersteld(p, verslag);
+    stap();
     return verslag;
 }
 

@@ -3,6 +3,7 @@
 // versions and by interrupted work are found and mended, and the user is
 // told what was done.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,9 @@ inline constexpr const char* kSerieindelingHersteld =
 // The question of the first repair, naming the support address.
 std::string DeelnemersFoutVraag(std::string_view supportAdres);
 
+// Progress of a long file operation: step `stap` of `maximum`.
+using Voortgang = std::function<void(int stap, int maximum)>;
+
 struct HerstelOpties {
     std::string SupportAdres = kSupportAdres;
     // The repairs that save write the meet back to BestandsNaam; a check
@@ -53,8 +57,10 @@ struct HerstelVerslag {
 };
 
 // All repairs in their order, for the meet just read from a file of
-// version p.BestandVersie.
-HerstelVerslag HerstelNaLezen(Programma& p, const HerstelOpties& opties = {});
+// version p.BestandVersie; `voortgang` hears after each repair how many
+// of them are done.
+HerstelVerslag HerstelNaLezen(Programma& p, const HerstelOpties& opties = {},
+                              const Voortgang& voortgang = {});
 
 // The repairs one by one (HerstelNaLezen runs them in this order).
 void HerstelOnbekendeInschrijvingen(Programma& p, const HerstelOpties& opties,

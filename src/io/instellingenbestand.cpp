@@ -1,9 +1,9 @@
 #include "io/instellingenbestand.h"
 
-#include "basis/binair.h"
-#include "io/meetbestand.h"
-
 #include <optional>
+
+#include "basis/binair.h"
+#include "io/bestand.h"
 
 namespace zul {
 
@@ -13,14 +13,20 @@ namespace {
 // cannot show it.
 bool IsGeldigInterval(std::int32_t minuten) { return minuten >= 1 && minuten <= 59; }
 
+// Version 2 is the longest layout; anything after it is not read.
+constexpr std::size_t kGrootsteInstellingen = 20;
+
 } // namespace
 
 InstellingenGelezen LeesInstellingen(TInstellingen& s, const std::string& pad) {
-    const auto inhoud = LeesHeelBestand(pad);
-    if (!inhoud) {
+    const GelezenBestand bestand = LeesBestandsBegin(pad, kGrootsteInstellingen);
+    if (bestand.Status == BestandStatus::Leesfout) {
+        return InstellingenGelezen::Leesfout;
+    }
+    if (!bestand.Gelezen()) {
         return InstellingenGelezen::Ontbreekt;
     }
-    return LeesInstellingenUitBytes(s, *inhoud);
+    return LeesInstellingenUitBytes(s, bestand.Inhoud);
 }
 
 InstellingenGelezen LeesInstellingenUitBytes(TInstellingen& s, std::string_view bytes) {
@@ -53,7 +59,11 @@ InstellingenGelezen LeesInstellingenUitBytes(TInstellingen& s, std::string_view 
 }
 
 InstellingenGelezen LeesInstellingen(Programma& p, const std::string& pad) {
-    return LeesInstellingen(p.Instellingen, pad);
+    const InstellingenGelezen gelezen = LeesInstellingen(p.Instellingen, pad);
+    if (gelezen == InstellingenGelezen::Leesfout) {
+        p.gebruiker().meld(Soort::Fout, kInstellingenOpenenMislukt);
+    }
+    return gelezen;
 }
 
 std::string InstellingenBytes(const TInstellingen& s) {

@@ -20,14 +20,17 @@ inline constexpr int kInstellingenVersie = 2;
 enum class InstellingenGelezen {
     Geheel,       // every field of its version
     Gedeeltelijk, // the file ends early; the rest kept its values
-    Ontbreekt,    // no file, or it cannot be opened
+    Ontbreekt,    // no file, or it cannot be opened (a folder, no permission)
+    Leesfout,     // an input/output error while reading; nothing was taken
 };
 
-// Reads the settings into p.Instellingen. Nothing is reported: a value
-// that cannot be read keeps the value it had, and the margins of a
-// version-1 file become 0. An autosave interval outside 1..59, which only
-// a damaged file holds, is not taken either.
+// Reads the settings into p.Instellingen: a value that cannot be read
+// keeps the value it had, and the margins of a version-1 file become 0.
+// An autosave interval outside 1..59, which only a damaged file holds, is
+// not taken either. A missing, short or unopenable file is not reported;
+// an input/output error while reading shows kInstellingenOpenenMislukt.
 InstellingenGelezen LeesInstellingen(Programma& p, const std::string& pad);
+// The same without any message.
 InstellingenGelezen LeesInstellingen(TInstellingen& instellingen, const std::string& pad);
 InstellingenGelezen LeesInstellingenUitBytes(TInstellingen& instellingen, std::string_view bytes);
 

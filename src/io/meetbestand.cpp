@@ -1,16 +1,7 @@
 #include "io/meetbestand.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <cerrno>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <unordered_set>
 
 #include "io/referentie.h"
 #include "model/chronoloog.h"
@@ -20,6 +11,7 @@ namespace zul {
 namespace {
 
 constexpr std::size_t kKopGrootte = 11;
+constexpr std::size_t kKopMetVersie = kKopGrootte + 8;
 constexpr std::size_t kMinCategorieBlok = kCategorieRecordGrootte + 4 + 4;
 constexpr std::size_t kMinOnderdeelBlok = kMinOnderdeelRecord + 4 + 4 + 4;
 constexpr std::size_t kMinPloegBlok = 41 + 4;
@@ -42,6 +34,10 @@ bool IsJuniorenCDTweedeDivisie(const TWedstrijd& w, const TCategorie& c) {
     }
     return false;
 }
+
+// A save hands the file to the system in blocks of this size, so that a
+// large meet is never held a second time, as bytes, in memory.
+constexpr std::size_t kSchrijfBlok = std::size_t{1} << 20;
 
 void SchrijfKop(BinaireSchrijver& s) {
     s.SchrijfByte(8);
@@ -85,34 +81,80 @@ void SchrijfCategorieBlok(Programma& p, BinaireSchrijver& s, TCategorie& c, int 
     }
 }
 
+// Header, meet and categories, with the writer's corrections to the model.
+void SchrijfWedstrijdNaar(Programma& p, BinaireSchrijver& s, const Voortgang& voortgang) {
+    TWedstrijd& w = *p.Wedstrijd;
+    SchrijfKop(s);
+    SchrijfWedstrijdRecord(s, w);
+    s.SchrijfAantal(w.Categorieen.size());
+    const int maximum = 2 * w.AantalCategorieen();
+    for (std::size_t i = 0; i < w.Categorieen.size(); ++i) {
+        SchrijfCategorieBlok(p, s, *w.Categorieen[i], static_cast<int>(i));
+        if (voortgang) {
+            voortgang(static_cast<int>(i) + 1, maximum);
+        }
+    }
+}
+
+// The meet into an open file, a block at a time; false, with errno set,
+// when a write failed.
+bool SchrijfWedstrijdIn(Programma& p, int fd, const Voortgang& voortgang) {
+    int schrijfFout = 0;
+    BinaireSchrijver s(
+        [&](std::string_view blok) {
+            if (SchrijfAlles(fd, blok)) {
+                return true;
+            }
+            schrijfFout = errno;
+            return false;
+        },
+        kSchrijfBlok);
+    SchrijfWedstrijdNaar(p, s, voortgang);
+    if (!s.Leeg()) {
+        errno = schrijfFout;
+        return false;
+    }
+    return true;
+}
+
 // Reads the teams of a category into a new, empty team list.
 void LeesPloegen(Programma& p, BinaireLezer& lezer, double versie, TCategorie& c,
                  LeesResultaat& resultaat) {
     c.Ploegen.clear();
-    const std::size_t aantal = lezer.LeesAantal(kMinPloegBlok);
+    const std::size_t aantal = lezer.LeesAantal();
+    c.Ploegen.reserve(lezer.Reserveerbaar(aantal, kMinPloegBlok));
     for (std::size_t i = 0; i < aantal; ++i) {
         c.Ploegen.push_back(LeesPloeg(lezer, versie));
         TPloeg& ploeg = *c.Ploegen.back();
         const std::string ploegNummer = std::to_string(i);
-        const std::size_t n = lezer.LeesAantal(kDeelnemerGrootte);
-        std::unordered_set<std::int32_t> gezien;
-        gezien.reserve(n);
-        for (std::size_t k = 0; k < n; ++k) {
-            auto d = LeesDeelnemer(lezer, versie);
-            d->PloegNummer = ploegNummer;
-            if (gezien.insert(d->Startnummer).second) {
-                ploeg.Deelnemers.push_back(std::move(d));
-            } else {
-                ++resultaat.DubbeleDeelnemers;
+        const std::size_t n = lezer.LeesAantal();
+        ploeg.Deelnemers.reserve(lezer.Reserveerbaar(n, kDeelnemerGrootte));
+        // Duplicates are dropped, each with its message, also from a team
+        // that damage cuts short.
+        auto laatDubbeleWeg = [&] {
+            const int weg = VerwijderDubbeleStartnummers(ploeg.Deelnemers);
+            resultaat.DubbeleDeelnemers += weg;
+            for (int k = 0; k < weg; ++k) {
                 p.gebruiker().meld(Soort::Informatie, kDeelnemerVerwijderd);
             }
+        };
+        try {
+            for (std::size_t k = 0; k < n; ++k) {
+                ploeg.Deelnemers.push_back(LeesDeelnemer(lezer, versie));
+                ploeg.Deelnemers.back()->PloegNummer = ploegNummer;
+            }
+        } catch (const LeesFout&) {
+            laatDubbeleWeg();
+            throw;
         }
+        laatDubbeleWeg();
     }
 }
 
 void LeesOnderdelen(BinaireLezer& lezer, double versie, bool wisSerieGegevens, TCategorie& c,
                     LeesTelling& telling) {
-    const std::size_t aantal = lezer.LeesAantal(kMinOnderdeelBlok);
+    const std::size_t aantal = lezer.LeesAantal();
+    c.Onderdelen.reserve(lezer.Reserveerbaar(aantal, kMinOnderdeelBlok));
     for (std::size_t i = 0; i < aantal; ++i) {
         c.Onderdelen.push_back(LeesOnderdeelRecord(lezer, versie, nullptr));
         TOnderdeel& o = *c.Onderdelen.back();
@@ -132,8 +174,11 @@ void LeesInhoud(Programma& p, BinaireLezer& lezer, double versie, const Voortgan
     TWedstrijd& w = *p.Wedstrijd;
     LeesWedstrijdRecord(lezer, versie, w);
     const bool wisSerieGegevens = AfgerondeVersie(versie) == 31 && w.WedstrijdType == 1;
-    const std::size_t aantal = lezer.LeesAantal(kMinCategorieBlok);
-    const int maximum = static_cast<int>(aantal);
+    const std::size_t aantal = lezer.LeesAantal();
+    // A count the rest cannot hold shows progress against what can be there.
+    const std::size_t past = lezer.Reserveerbaar(aantal, kMinCategorieBlok);
+    w.Categorieen.reserve(past);
+    const int maximum = static_cast<int>(past);
     for (std::size_t i = 0; i < aantal; ++i) {
         w.Categorieen.push_back(LeesCategorie(lezer, versie));
         TCategorie& c = *w.Categorieen.back();
@@ -152,11 +197,17 @@ std::string BeschadigdTekst(const LeesFout& fout) {
            "wedstrijd onder een andere naam op, zodat het bestand zelf bewaard blijft.";
 }
 
-// The read proper, on a meet that NieuweWedstrijd has just created.
-LeesResultaat LeesUitBytes(Programma& p, std::string_view bytes, const LeesOpties& opties) {
-    LeesResultaat resultaat;
+// Parses the meet into p.Wedstrijd, which NieuweWedstrijd has just made.
+// True when the whole meet was read; otherwise the status says why and
+// Melding holds the message, which the caller shows.
+bool LeesMeet(Programma& p, std::string_view bytes, const LeesOpties& opties,
+              LeesResultaat& resultaat) {
+    if (bytes.empty()) {
+        resultaat.Status = LeesStatus::Leeg;
+        resultaat.Melding = kBestandLeeg;
+        return false;
+    }
     BinaireLezer lezer(bytes);
-    bool gelezen = false;
     try {
         lezer.SlaOver(kKopGrootte);
         const std::size_t versiePositie = lezer.Positie();
@@ -173,64 +224,71 @@ LeesResultaat LeesUitBytes(Programma& p, std::string_view bytes, const LeesOptie
             p.gebruiker().meld(Soort::Informatie, kOudeBetaversie);
             resultaat.Status = LeesStatus::NietOndersteund;
             resultaat.Melding = kOudeBetaversie;
-        } else {
-            LeesInhoud(p, lezer, versie, opties.voortgang, resultaat);
-            gelezen = true;
+            return false;
         }
+        LeesInhoud(p, lezer, versie, opties.voortgang, resultaat);
+        resultaat.BytesNaHetEinde = lezer.Rest();
+        return true;
     } catch (const LeesFout& fout) {
         resultaat.Status = LeesStatus::Beschadigd;
         resultaat.Positie = fout.positie();
         resultaat.Melding = BeschadigdTekst(fout);
-        p.gebruiker().meld(Soort::Fout, resultaat.Melding);
+        return false;
     }
-    if (gelezen) {
-        resultaat.Herstel = HerstelNaLezen(p, opties.herstel);
+}
+
+// Only a meet read whole gets its file name, just before the repairs
+// (some of which save); a failed load shows its message while the meet
+// still has no file a save could overwrite.
+void RondLezenAf(Programma& p, LeesResultaat& resultaat, bool heel, const std::string& pad,
+                 const LeesOpties& opties) {
+    if (heel) {
+        p.BestandsNaam = pad;
+        resultaat.Herstel = HerstelNaLezen(p, opties.herstel, opties.herstelVoortgang);
     } else {
         p.BestandsNaam.clear();
+        // The old-version message was shown when the version was read.
+        if (resultaat.Status != LeesStatus::NietOndersteund) {
+            p.gebruiker().meld(Soort::Fout, resultaat.Melding);
+        }
     }
     p.BestandGeladen = 1;
     BouwChronoloog(p);
+}
+
+// Whether the header alone settles the load: too short to hold it, or a
+// version that is damage or no longer supported. The rest of such a file
+// is never read.
+bool KopBeslist(std::string_view kop) {
+    if (kop.size() < kKopMetVersie) {
+        return true;
+    }
+    BinaireLezer lezer(kop);
+    lezer.SlaOver(kKopGrootte);
+    const double versie = lezer.LeesReal();
+    return std::isnan(versie) || AfgerondeVersie(versie) < kOudsteVersie;
+}
+
+LeesResultaat NietTeLezen(Programma& p, const InvoerBestand& bestand, const std::string& pad,
+                          std::string_view bytes, const LeesOpties& opties) {
+    LeesResultaat resultaat;
+    const std::string oorzaak = LeesOorzaak(bestand.Status(), bestand.Fout());
+    if (bestand.Status() != BestandStatus::Leesfout) {
+        resultaat.Status = LeesStatus::NietTeOpenen;
+        resultaat.Melding = "Het bestand " + pad + " kan niet worden geopend: " + oorzaak + ".";
+        RondLezenAf(p, resultaat, false, pad, opties);
+        return resultaat;
+    }
+    // What came before the error stays, as after damage.
+    LeesMeet(p, bytes, opties, resultaat);
+    resultaat.Status = LeesStatus::Leesfout;
+    resultaat.Positie = bytes.size();
+    resultaat.Melding = "Invoer-/uitvoerfout bij het lezen van " + pad + " (bij byte " +
+                        std::to_string(bytes.size()) + "): " + oorzaak +
+                        ". Het inlezen is gestopt; wat tot daar gelezen is, staat in het "
+                        "programma.";
+    RondLezenAf(p, resultaat, false, pad, opties);
     return resultaat;
-}
-
-// The folder a file goes into; "." for a bare name.
-std::filesystem::path MapVan(const std::filesystem::path& doel) {
-    return doel.has_parent_path() ? doel.parent_path() : std::filesystem::path(".");
-}
-
-std::string TijdelijkeNaam(const std::filesystem::path& doel) {
-    static std::atomic<unsigned> teller{0};
-    const auto map = MapVan(doel);
-    std::string naam = ".";
-    naam += doel.filename().string();
-    naam += ".tmp-";
-    naam += std::to_string(::getpid());
-    naam += '-';
-    naam += std::to_string(teller.fetch_add(1));
-    return (map / naam).string();
-}
-
-bool SchrijfAlles(int fd, std::string_view inhoud) {
-    while (!inhoud.empty()) {
-        const ssize_t n = ::write(fd, inhoud.data(), inhoud.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        inhoud.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-void SynchroniseerMap(const std::filesystem::path& doel) {
-    const auto map = MapVan(doel);
-    const int fd = ::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 } // namespace
@@ -242,37 +300,58 @@ std::string OpslaanMisluktTekst(std::string_view bestandsNaam) {
     return t;
 }
 
+std::string OpslaanMisluktTekst(std::string_view bestandsNaam, std::string_view oorzaak) {
+    std::string t = OpslaanMisluktTekst(bestandsNaam);
+    t += " (oorzaak: ";
+    t += oorzaak;
+    t += ")";
+    return t;
+}
+
+std::string BackupMisluktTekst(std::string_view bestandsNaam, std::string_view oorzaak) {
+    std::string t = "De wedstrijd is opgeslagen in ";
+    t += bestandsNaam;
+    t += ", maar de bakup-file <";
+    t += bestandsNaam;
+    t += ".bak> kon niet worden gemaakt (oorzaak: ";
+    t += oorzaak;
+    t += ").";
+    return t;
+}
+
 std::string WedstrijdBytes(Programma& p, const Voortgang& voortgang) {
     BinaireSchrijver s;
-    SchrijfKop(s);
-    TWedstrijd& w = *p.Wedstrijd;
-    SchrijfWedstrijdRecord(s, w);
-    s.SchrijfAantal(w.Categorieen.size());
-    const int maximum = 2 * w.AantalCategorieen();
-    for (std::size_t i = 0; i < w.Categorieen.size(); ++i) {
-        SchrijfCategorieBlok(p, s, *w.Categorieen[i], static_cast<int>(i));
-        if (voortgang) {
-            voortgang(static_cast<int>(i) + 1, maximum);
-        }
-    }
-    return s.Data();
+    SchrijfWedstrijdNaar(p, s, voortgang);
+    return s.Neem();
 }
 
 bool SchrijfWedstrijd(Programma& p, const std::string& pad, const Voortgang& voortgang) {
     if (!p.Wedstrijd) {
         return false;
     }
-    std::string inhoud;
+    int fout = 0;
+    bool geschreven = false;
     try {
-        inhoud = WedstrijdBytes(p, voortgang);
-    } catch (const std::exception&) {
-        p.gebruiker().meld(Soort::Gewoon, OpslaanMisluktTekst(pad));
+        geschreven = SchrijfBestandVeiligDoor(
+            pad, [&](int fd) { return SchrijfWedstrijdIn(p, fd, voortgang); }, &fout);
+    } catch (const std::bad_alloc&) {
+        p.gebruiker().meld(Soort::Gewoon, OpslaanMisluktTekst(pad, "onvoldoende geheugen"));
+        return false;
+    } catch (const std::exception& e) {
+        p.gebruiker().meld(Soort::Gewoon, OpslaanMisluktTekst(pad, e.what()));
         return false;
     }
     // The backup is only attempted when the file itself was written.
-    if (!SchrijfBestandVeilig(pad, inhoud) || !SchrijfBestandVeilig(pad + ".bak", inhoud)) {
-        p.gebruiker().meld(Soort::Gewoon, OpslaanMisluktTekst(pad));
+    if (!geschreven) {
+        p.gebruiker().meld(Soort::Gewoon, OpslaanMisluktTekst(pad, FoutOorzaak(fout)));
         return false;
+    }
+    // The backup is the file just written, copied; the meet itself is safe
+    // on disk, so a failed backup leaves the save standing, and the user
+    // must know that the backup is missing or older.
+    if (!SchrijfBestandVeiligDoor(
+            pad + ".bak", [&](int fd) { return KopieerNaar(pad, fd); }, &fout)) {
+        p.gebruiker().meld(Soort::Waarschuwing, BackupMisluktTekst(pad, FoutOorzaak(fout)));
     }
     if (voortgang) {
         const int maximum = 2 * p.Wedstrijd->AantalCategorieen();
@@ -286,22 +365,28 @@ bool SchrijfWedstrijd(Programma& p, const std::string& pad, const Voortgang& voo
 LeesResultaat LeesWedstrijdUitBytes(Programma& p, std::string_view bytes,
                                     const LeesOpties& opties) {
     p.NieuweWedstrijd();
-    return LeesUitBytes(p, bytes, opties);
+    LeesResultaat resultaat;
+    const bool heel = LeesMeet(p, bytes, opties, resultaat);
+    RondLezenAf(p, resultaat, heel, std::string(), opties);
+    return resultaat;
 }
 
 LeesResultaat LeesWedstrijd(Programma& p, const std::string& pad, const LeesOpties& opties) {
+    // A fresh meet has no file name: nothing of the old meet's file is
+    // saved over while this one is read.
     p.NieuweWedstrijd();
-    const auto bytes = LeesHeelBestand(pad);
-    if (!bytes) {
-        LeesResultaat resultaat;
-        resultaat.Status = LeesStatus::NietTeOpenen;
-        resultaat.Melding = "Het bestand " + pad + " kan niet worden geopend.";
-        p.gebruiker().meld(Soort::Fout, resultaat.Melding);
-        BouwChronoloog(p);
-        return resultaat;
+    InvoerBestand bestand(pad);
+    std::string bytes;
+    if (bestand.Lees(kKopMetVersie, bytes) && !KopBeslist(bytes)) {
+        bestand.LeesRest(kGrootsteBestand, bytes);
     }
-    p.BestandsNaam = pad;
-    return LeesUitBytes(p, *bytes, opties);
+    if (!bestand.Goed()) {
+        return NietTeLezen(p, bestand, pad, bytes, opties);
+    }
+    LeesResultaat resultaat;
+    const bool heel = LeesMeet(p, bytes, opties, resultaat);
+    RondLezenAf(p, resultaat, heel, pad, opties);
+    return resultaat;
 }
 
 bool Opslaan(Programma& p, const KiesBestandsNaam& kies, const Voortgang& voortgang) {
@@ -333,58 +418,6 @@ LeesResultaat Openen(Programma& p, const std::string& pad, const LeesOpties& opt
         LaadLedenlijst(p, opties.SysfilesMap);
     }
     return resultaat;
-}
-
-bool SchrijfBestandVeilig(const std::string& pad, std::string_view inhoud) {
-    namespace fs = std::filesystem;
-    if (pad.empty() || fs::path(pad).filename().empty()) {
-        return false;
-    }
-    // A linked meet file is replaced where the link points, not the link.
-    std::error_code fout;
-    const fs::path doel = fs::is_symlink(pad, fout) ? fs::canonical(pad, fout) : fs::path(pad);
-    if (doel.empty()) {
-        return false;
-    }
-    const std::string doelNaam = doel.string();
-    // A read-only meet file is not replaced behind the user's back.
-    mode_t modus = 0666;
-    struct stat info {};
-    if (::stat(doelNaam.c_str(), &info) == 0) {
-        if (!S_ISREG(info.st_mode) || ::access(doelNaam.c_str(), W_OK) != 0) {
-            return false;
-        }
-        modus = info.st_mode & 07777;
-    }
-    const std::string tijdelijk = TijdelijkeNaam(doel);
-    const int fd = ::open(tijdelijk.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modus);
-    if (fd < 0) {
-        return false;
-    }
-    bool goed = SchrijfAlles(fd, inhoud) && ::fsync(fd) == 0;
-    goed = (::close(fd) == 0) && goed;
-    if (!goed || ::rename(tijdelijk.c_str(), doelNaam.c_str()) != 0) {
-        ::unlink(tijdelijk.c_str());
-        return false;
-    }
-    SynchroniseerMap(doel);
-    return true;
-}
-
-std::optional<std::string> LeesHeelBestand(const std::string& pad) {
-    std::error_code fout;
-    if (!std::filesystem::is_regular_file(pad, fout)) {
-        return std::nullopt;
-    }
-    std::ifstream in(pad, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::string inhoud((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return inhoud;
 }
 
 } // namespace zul

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "io/bestand.h"
 #include "io/herstel.h"
 #include "io/records.h"
 #include "model/programma.h"
@@ -27,18 +28,22 @@ inline constexpr const char* kOudeBetaversie =
     "lezen, daarin op te slaan en vervolgens in dit programma weer te openen.";
 inline constexpr const char* kDeelnemerVerwijderd = "1 Deelnemer verwijderd";
 inline constexpr const char* kBestandBeschadigd = "Het bestand is beschadigd";
+inline constexpr const char* kBestandLeeg = "Het bestand is leeg; er is niets ingelezen.";
 
 // "Het opslaan is misluk. maak een kopie van de bakup-file <naam.bak> en
 // open deze vervolgens".
 std::string OpslaanMisluktTekst(std::string_view bestandsNaam);
-
-// Progress of a long file operation: step `stap` of `maximum`.
-using Voortgang = std::function<void(int stap, int maximum)>;
+// The same followed by the cause, " (oorzaak: de schijf is vol)".
+std::string OpslaanMisluktTekst(std::string_view bestandsNaam, std::string_view oorzaak);
+// The meet itself was written, only its backup copy failed.
+std::string BackupMisluktTekst(std::string_view bestandsNaam, std::string_view oorzaak);
 
 enum class LeesStatus {
     Gelezen,         // the whole file was read (and repaired)
-    NietTeOpenen,    // the file could not be opened or read
+    NietTeOpenen,    // missing, not a file, no permission or too large; nothing read
+    Leesfout,        // an input/output error; what was read before it stays
     NietOndersteund, // a version below 16; nothing was read
+    Leeg,            // the file holds no byte at all
     Beschadigd,      // the read stopped at damage; what came before stays
 };
 
@@ -48,18 +53,26 @@ struct LeesResultaat {
     std::string Melding;
     // Byte offset where a damaged read stopped.
     std::size_t Positie = 0;
+    // Bytes after the end of the meet in a file that was read whole.
+    std::size_t BytesNaHetEinde = 0;
     LeesTelling Telling;
     int DubbeleDeelnemers = 0;
     HerstelVerslag Herstel;
 
     bool Gelezen() const { return Status == LeesStatus::Gelezen; }
+    // The load failed: BestandsNaam is empty and the meet holds only what
+    // was read, so it must not be saved over the file (no autosave).
+    bool Mislukt() const { return !Gelezen(); }
 };
 
 struct LeesOpties {
+    // Steps per category read.
     Voortgang voortgang;
     HerstelOpties herstel;
     // Where Openen reloads the clubs and member lists from; empty: not.
     std::string SysfilesMap;
+    // Steps per repair after the read.
+    Voortgang herstelVoortgang;
 };
 
 // The file as the writer makes it (header, meet, categories), with the
@@ -70,13 +83,18 @@ std::string WedstrijdBytes(Programma& p, const Voortgang& voortgang = {});
 // copy goes to a temporary file beside it, is flushed to disk and renamed
 // over the target, so that a failure leaves the previous files as they
 // were. On success PaginaWijziging and Gewijzigd are cleared. A failure
-// shows the save-failure message and stops.
+// of the meet file shows the save-failure message with its cause, writes
+// no backup and gives false. When only the backup fails the meet is saved
+// (true), and the user is told that the backup could not be made and why.
 bool SchrijfWedstrijd(Programma& p, const std::string& pad, const Voortgang& voortgang = {});
 
 // Reads the file into a freshly created meet, runs the repairs, sets
-// BestandGeladen and BestandVersie and rebuilds the schedule. BestandsNaam
-// becomes `pad`, except when the read failed: then it is cleared, so that
-// no save can overwrite the file with the part that was read.
+// BestandGeladen and BestandVersie and rebuilds the schedule. The header
+// is checked before the rest is read, and a file over kGrootsteBestand is
+// refused. BestandsNaam is cleared at once and becomes `pad` only when
+// the whole meet was read, just before the repairs: no message of a
+// failed or unfinished load is ever shown while a save could overwrite
+// the file with the part that was read. Never throws.
 LeesResultaat LeesWedstrijd(Programma& p, const std::string& pad, const LeesOpties& opties = {});
 // The same from bytes in memory; BestandsNaam stays empty, so the repairs
 // that save write nothing.
@@ -95,13 +113,5 @@ bool OpslaanAls(Programma& p, const std::string& pad, const Voortgang& voortgang
 // with the repairs, clears Gewijzigd and PaginaWijziging and reloads the
 // clubs and member lists from opties.SysfilesMap.
 LeesResultaat Openen(Programma& p, const std::string& pad, const LeesOpties& opties = {});
-
-// Replaces the file at `pad` with `inhoud` without ever leaving a torn
-// file: temporary file in the same folder, flush, rename. False when any
-// step fails; the previous file is then untouched.
-bool SchrijfBestandVeilig(const std::string& pad, std::string_view inhoud);
-
-// Reads a whole file into memory; nullopt when it cannot be read.
-std::optional<std::string> LeesHeelBestand(const std::string& pad);
 
 } // namespace zul

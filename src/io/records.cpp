@@ -1,7 +1,6 @@
 #include "io/records.h"
 
 #include <cmath>
-#include <unordered_set>
 
 #include "notation/prestatie.h"
 
@@ -153,7 +152,7 @@ void LeesEstafettePloegen(BinaireLezer& lezer, int v, TOnderdeel& o) {
 
 // Heights are never written; a count of them is skipped with its items.
 void SlaHoogtesOver(BinaireLezer& lezer) {
-    const std::size_t n = lezer.LeesAantal(kHoogteGrootte);
+    const std::size_t n = lezer.LeesAantal();
     lezer.SlaOver(n * kHoogteGrootte);
 }
 
@@ -302,8 +301,8 @@ void LeesSubOnderdelen(BinaireLezer& lezer, double versie, TOnderdeel& hoofd,
     if (!aanwezig) {
         return;
     }
-    const std::size_t n = lezer.LeesAantal(kMinSubOnderdeel);
-    hoofd.Onderdelen.reserve(n);
+    const std::size_t n = lezer.LeesAantal();
+    hoofd.Onderdelen.reserve(lezer.Reserveerbaar(n, kMinSubOnderdeel));
     for (std::size_t i = 0; i < n; ++i) {
         hoofd.Onderdelen.push_back(LeesOnderdeelRecord(lezer, versie, &hoofd));
         LeesOnderdeelSecties(lezer, versie, *hoofd.Onderdelen.back(), true, telling);
@@ -400,21 +399,24 @@ void SchrijfPrestatie(BinaireSchrijver& s, const TPrestatie& p) {
 }
 
 void LeesPrestaties(BinaireLezer& lezer, double versie, TOnderdeel& o, LeesTelling* telling) {
-    const std::size_t n = lezer.LeesAantal(kMinPrestatie);
-    std::unordered_set<std::int32_t> gezien;
-    gezien.reserve(o.Prestaties.size() + n);
-    for (const auto& p : o.Prestaties) {
-        gezien.insert(p->Startnummer);
-    }
-    o.Prestaties.reserve(o.Prestaties.size() + n);
-    for (std::size_t i = 0; i < n; ++i) {
-        auto p = LeesPrestatie(lezer, versie);
-        if (gezien.insert(p->Startnummer).second) {
-            o.Prestaties.push_back(std::move(p));
-        } else if (telling != nullptr) {
-            ++telling->DubbelePrestaties;
+    const std::size_t n = lezer.LeesAantal();
+    o.Prestaties.reserve(o.Prestaties.size() + lezer.Reserveerbaar(n, kMinPrestatie));
+    // Duplicates are dropped also from a list that damage cuts short.
+    auto laatDubbeleWeg = [&] {
+        const int weg = VerwijderDubbeleStartnummers(o.Prestaties);
+        if (telling != nullptr) {
+            telling->DubbelePrestaties += weg;
         }
+    };
+    try {
+        for (std::size_t i = 0; i < n; ++i) {
+            o.Prestaties.push_back(LeesPrestatie(lezer, versie));
+        }
+    } catch (const LeesFout&) {
+        laatDubbeleWeg();
+        throw;
     }
+    laatDubbeleWeg();
 }
 
 void SchrijfPrestaties(BinaireSchrijver& s, const TOnderdeel& o) {

@@ -4,8 +4,12 @@
 // older layout field by field; writers always write the current version.
 // A reader that meets damage throws LeesFout (basis/binair.h).
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "basis/binair.h"
 #include "model/categorie.h"
@@ -64,6 +68,36 @@ void SchrijfOnderdeel(BinaireSchrijver& schrijver, const TOnderdeel& onderdeel);
 void LeesOnderdeelSecties(BinaireLezer& lezer, double versie, TOnderdeel& onderdeel,
                           bool isSubOnderdeel, LeesTelling* telling = nullptr);
 void SchrijfOnderdeelBlok(BinaireSchrijver& schrijver, const TOnderdeel& onderdeel);
+
+// Removes every item whose start number an earlier item of the list holds
+// and returns how many went. One sort of the numbers instead of a set:
+// a large meet reads hundreds of thousands of records.
+template <typename T> int VerwijderDubbeleStartnummers(std::vector<std::unique_ptr<T>>& lijst) {
+    std::vector<std::pair<std::int32_t, std::size_t>> nummers;
+    nummers.reserve(lijst.size());
+    for (std::size_t i = 0; i < lijst.size(); ++i) {
+        nummers.emplace_back(lijst[i]->Startnummer, i);
+    }
+    std::sort(nummers.begin(), nummers.end());
+    std::vector<bool> weg(lijst.size(), false);
+    int aantal = 0;
+    for (std::size_t k = 1; k < nummers.size(); ++k) {
+        if (nummers[k].first == nummers[k - 1].first) {
+            weg[nummers[k].second] = true;
+            ++aantal;
+        }
+    }
+    if (aantal > 0) {
+        std::size_t blijft = 0;
+        for (std::size_t i = 0; i < lijst.size(); ++i) {
+            if (!weg[i]) {
+                lijst[blijft++] = std::move(lijst[i]);
+            }
+        }
+        lijst.resize(blijft);
+    }
+    return aantal;
+}
 
 std::unique_ptr<TPrestatie> LeesPrestatie(BinaireLezer& lezer, double versie);
 void SchrijfPrestatie(BinaireSchrijver& schrijver, const TPrestatie& prestatie);

@@ -7,6 +7,7 @@
 
 #include "basis/binair.h"
 #include "basis/tekst.h"
+#include "io/bestand.h"
 #include "io/meetbestand.h"
 #include "io/records.h"
 
@@ -21,12 +22,17 @@ namespace fs = std::filesystem;
 constexpr std::size_t kTagGrootte = 11;
 constexpr std::size_t kKopGrootte = kTagGrootte + 8;
 
-ReferentieUitkomst Beschadigd(std::string fout, double versie = 0.0) {
+ReferentieUitkomst Beschadigd(std::string fout, double versie = 0.0,
+                              ReferentieStatus status = ReferentieStatus::Beschadigd) {
     ReferentieUitkomst u;
-    u.Status = ReferentieStatus::Beschadigd;
+    u.Status = status;
     u.Versie = versie;
     u.Fout = std::move(fout);
     return u;
+}
+
+ReferentieUitkomst LeegBestand() {
+    return Beschadigd("het bestand is leeg", 0.0, ReferentieStatus::Leeg);
 }
 
 ReferentieUitkomst Ontbreekt() {
@@ -36,17 +42,19 @@ ReferentieUitkomst Ontbreekt() {
 }
 
 // Reads the file at `pad` with `lees`; a missing file is Ontbreekt, one
-// that exists but cannot be read (a folder, no rights, ...) Beschadigd.
+// that exists but cannot be read (a folder, no rights, an input/output
+// error, too large) Beschadigd, with the cause.
 template <typename F> ReferentieUitkomst LeesUitBestand(const std::string& pad, F&& lees) {
-    std::error_code ec;
-    if (!fs::exists(pad, ec)) {
+    const GelezenBestand bestand = LeesBestand(pad);
+    if (bestand.Status == BestandStatus::Ontbreekt) {
         return Ontbreekt();
     }
-    const std::optional<std::string> bytes = LeesHeelBestand(pad);
-    if (!bytes) {
-        return Beschadigd("het bestand kan niet worden gelezen");
+    if (!bestand.Gelezen()) {
+        return Beschadigd("het bestand kan niet worden gelezen: " +
+                              LeesOorzaak(bestand.Status, bestand.Fout),
+                          0.0, ReferentieStatus::NietTeLezen);
     }
-    return lees(*bytes);
+    return lees(bestand.Inhoud);
 }
 
 std::string InMap(const std::string& map, std::string_view naam) {
@@ -63,7 +71,8 @@ void LeesCatalogusCategorie(BinaireLezer& lezer, double versie, bool metOnderdel
     }
     TCategorie& categorie = *doel.back();
     const std::size_t vlag = AfgerondeVersie(versie) >= 18 ? 4 : 0;
-    const std::size_t n = lezer.LeesAantal(kMinOnderdeelRecord + vlag);
+    const std::size_t n = lezer.LeesAantal();
+    categorie.Onderdelen.reserve(lezer.Reserveerbaar(n, kMinOnderdeelRecord + vlag));
     for (std::size_t i = 0; i < n; ++i) {
         categorie.Onderdelen.push_back(LeesOnderdeel(lezer, versie));
     }
@@ -213,6 +222,9 @@ std::string OnderdelenCatalogusBestand(const TWedstrijd& wedstrijd) {
 
 ReferentieUitkomst LeesCatalogusBytes(std::string_view bytes, bool metOnderdelen,
                                       CategorieLijst& doel, int minimaleVersie) {
+    if (bytes.empty()) {
+        return LeegBestand();
+    }
     BinaireLezer lezer(bytes);
     ReferentieUitkomst uitkomst;
     try {
@@ -223,7 +235,8 @@ ReferentieUitkomst LeesCatalogusBytes(std::string_view bytes, bool metOnderdelen
             return uitkomst;
         }
         const std::size_t perCategorie = kCategorieRecordGrootte + (metOnderdelen ? 4 : 0);
-        const std::size_t n = lezer.LeesAantal(perCategorie);
+        const std::size_t n = lezer.LeesAantal();
+        doel.reserve(doel.size() + lezer.Reserveerbaar(n, perCategorie));
         for (std::size_t i = 0; i < n; ++i) {
             LeesCatalogusCategorie(lezer, uitkomst.Versie, metOnderdelen, doel);
         }
@@ -268,6 +281,9 @@ bool SchrijfCatalogus(const std::string& pad, const CategorieLijst& categorieen,
 
 ReferentieUitkomst LeesVerenigingenTekst(std::string_view inhoud,
                                          std::vector<THVerenigingen>& doel) {
+    if (inhoud.empty()) {
+        return LeegBestand();
+    }
     const std::optional<int> versie = RegelEenVersie(inhoud);
     if (!versie) {
         return Beschadigd("regel 1 begint niet met het versienummer");
@@ -392,6 +408,8 @@ void LaadCategorieCatalogus(Programma& p, const std::string& sysfilesMap,
     case ReferentieStatus::Ontbreekt:
         p.gebruiker().meld(Soort::Gewoon, kCategorieCatalogusOntbreekt);
         return;
+    case ReferentieStatus::Leeg:
+    case ReferentieStatus::NietTeLezen:
     case ReferentieStatus::Beschadigd: p.gebruiker().meld(Soort::Fout, kBestandsFout); break;
     case ReferentieStatus::Gelezen:
     case ReferentieStatus::OudeVersie: break;
@@ -416,6 +434,8 @@ void LaadOnderdelenCatalogus(Programma& p, const std::string& sysfilesMap,
     case ReferentieStatus::OudeVersie:
         p.gebruiker().meld(Soort::Fout, OudOnderdelenBestandMelding(instellingen));
         return;
+    case ReferentieStatus::Leeg:
+    case ReferentieStatus::NietTeLezen:
     case ReferentieStatus::Beschadigd: p.gebruiker().meld(Soort::Fout, kBestandsFout); break;
     case ReferentieStatus::Gelezen: break;
     }
@@ -433,7 +453,7 @@ void LaadVerenigingen(Programma& p, const std::string& sysfilesMap,
         return;
     }
     p.Verenigingen = std::move(nieuw);
-    if (u.Status == ReferentieStatus::Beschadigd) {
+    if (u.Status != ReferentieStatus::Gelezen) {
         p.gebruiker().meld(Soort::Fout, VerenigingenCorruptMelding(instellingen));
     }
 }
@@ -449,7 +469,7 @@ void LaadLedenlijst(Programma& p, const std::string& sysfilesMap,
     }
     p.Ledenlijst = std::move(nieuw);
     p.LedenlijstDatum = datum;
-    if (u.Status == ReferentieStatus::Beschadigd) {
+    if (u.Status != ReferentieStatus::Gelezen) {
         p.gebruiker().meld(Soort::Fout, LedenlijstCorruptMelding(instellingen));
     }
 }
@@ -457,18 +477,22 @@ void LaadLedenlijst(Programma& p, const std::string& sysfilesMap,
 double ReferentieVersie(Programma& p, const std::string& pad, double huidig) {
     const std::string naam = Bestandsnaam(pad);
     const std::string extensie = KleineExtensie(pad);
-    const std::optional<std::string> inhoud = LeesHeelBestand(pad);
-    if (!inhoud) {
+    // Only the header or the first line's number is needed.
+    constexpr std::size_t kRegelBegin = 16;
+    const GelezenBestand begin =
+        LeesBestandsBegin(pad, extensie == ".csv" ? kRegelBegin : kKopGrootte);
+    if (!begin.Gelezen()) {
         return huidig;
     }
+    const std::string& inhoud = begin.Inhoud;
     if (extensie == ".csv") {
-        const std::optional<int> versie = RegelEenVersie(*inhoud);
+        const std::optional<int> versie = RegelEenVersie(inhoud);
         return versie ? *versie : huidig;
     }
-    if (extensie != ".zdl" || inhoud->size() < kKopGrootte) {
+    if (extensie != ".zdl" || inhoud.size() < kKopGrootte) {
         return huidig;
     }
-    BinaireLezer lezer(*inhoud);
+    BinaireLezer lezer(inhoud);
     lezer.SlaOver(kTagGrootte);
     const double versie = lezer.LeesReal();
     if (naam == "sencompe1.zdl") {

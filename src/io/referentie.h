@@ -52,9 +52,11 @@ std::string OnderdelenCatalogusBestand(const TWedstrijd& wedstrijd);
 
 enum class ReferentieStatus {
     Gelezen,
-    Ontbreekt,  // no such file
-    OudeVersie, // a catalogue below the required version; nothing read
-    Beschadigd, // stopped at damage; what was read before stays
+    Ontbreekt,   // no such file
+    OudeVersie,  // a catalogue below the required version; nothing read
+    Leeg,        // the file holds no byte
+    NietTeLezen, // it exists but cannot be read (a folder, no permission, an I/O error)
+    Beschadigd,  // stopped at damage; what was read before stays
 };
 
 struct ReferentieUitkomst {

@@ -299,6 +299,97 @@ TEST_F(Cli, BeschadigdOfOntbrekendBestandGeeftEenNetteFout) {
     EXPECT_EQ(weg.uit, "");
 }
 
+// A damaged meet still shows what was read, so a user can see what
+// survived; each message of the load appears once, under its own name.
+TEST_F(Cli, BeschadigdeWedstrijdToontWatGelezenIsEnMeldtElkeFoutEenKeer) {
+    const std::string pad = MaakWedstrijd("kort.zul");
+    const std::string heel = LeesBestand(pad);
+    auto met = [&](const std::string& naam, const std::string& bytes) {
+        const std::string p = Pad(naam);
+        std::ofstream(p, std::ios::binary) << bytes;
+        return p;
+    };
+    std::string negatief = heel;
+    negatief.replace(210, 4, std::string("\xFE\xFF\xFF\xFF", 4));
+    auto aantal = [](const std::string& tekst, const std::string& deel) {
+        int n = 0;
+        for (auto i = tekst.find(deel); i != std::string::npos; i = tekst.find(deel, i + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    const struct {
+        const char* naam;
+        std::string pad;
+        std::string melding;
+        const char* nooit;
+    } gevallen[] = {
+        {"afgekapt", met("afgekapt.zul", heel.substr(0, heel.size() - 10)),
+         "Het bestand is beschadigd: het bestand houdt midden in een gegeven op", "groter dan"},
+        {"negatief aantal", met("negatief.zul", negatief),
+         "Het bestand is beschadigd: een aantal is negatief (bij byte 210)", "groter dan"},
+        {"leeg", met("leeg.zul", ""), kBestandLeeg, "bij byte"},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        for (const char* opdracht : {"dump", "check"}) {
+            SCOPED_TRACE(opdracht);
+            const Uitkomst u = Voer({opdracht, geval.pad});
+            EXPECT_EQ(u.code, 1);
+            EXPECT_EQ(aantal(u.fout + u.uit, geval.melding), 1) << u.fout << u.uit;
+            EXPECT_NE(u.fout.find("zul-cli: " + geval.pad + ": " + geval.melding),
+                      std::string::npos)
+                << u.fout;
+            EXPECT_EQ((u.fout + u.uit).find(geval.nooit), std::string::npos);
+        }
+    }
+
+    // What was read before the damage is dumped.
+    const Uitkomst dump = Voer({"dump", Pad("afgekapt.zul")});
+    const auto j = nlohmann::json::parse(dump.uit);
+    EXPECT_EQ(j["Wedstrijd"]["Naam"], "Voorjaarswedstrijd Zoë");
+    ASSERT_EQ(j["Categorieen"].size(), 1u);
+    EXPECT_EQ(j["Categorieen"][0]["Onderdelen"].at(0)["Naam"], "Zevenkamp");
+    EXPECT_TRUE(j["Categorieen"][0]["Ploegen"].at(0)["Deelnemers"].empty());
+}
+
+TEST_F(Cli, CheckMeldtBytesNaHetEinde) {
+    const std::string pad = MaakWedstrijd("staart.zul");
+    std::ofstream(pad, std::ios::binary | std::ios::app) << "xyz";
+    const Uitkomst u = Voer({"check", pad});
+    EXPECT_EQ(u.code, 1);
+    EXPECT_NE(u.uit.find("na het einde van de wedstrijd staan nog 3 byte(s) die niet gelezen zijn"),
+              std::string::npos)
+        << u.uit;
+    EXPECT_NE(u.uit.find(pad + ": niet in orde"), std::string::npos);
+}
+
+// The help says the input is never written: an output that is the input,
+// or whose backup copy is, is refused before anything is read or written.
+TEST_F(Cli, SaveWeigertEenUitvoerDieDeInvoerIs) {
+    const std::string in = MaakWedstrijd("in.zul");
+    fs::create_symlink(in, Pad("link.zul"));
+    const std::string bak = MaakWedstrijd("kopie.zul.bak");
+    const struct {
+        const char* naam;
+        std::string in;
+        std::string uit;
+    } gevallen[] = {
+        {"hetzelfde pad", in, in},
+        {"een link naar de invoer", in, Pad("link.zul")},
+        {"de invoer is de backup van de uitvoer", bak, Pad("kopie.zul")},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        const std::string voor = LeesBestand(geval.in);
+        const Uitkomst u = Voer({"save", geval.in, geval.uit});
+        EXPECT_EQ(u.code, 2);
+        EXPECT_NE(u.fout.find("overschrijven"), std::string::npos) << u.fout;
+        EXPECT_EQ(LeesBestand(geval.in), voor);
+    }
+    EXPECT_FALSE(fs::exists(Pad("kopie.zul")));
+}
+
 TEST_F(Cli, VerkeerdGebruikGeeftCode2) {
     const std::vector<std::vector<std::string>> gevallen = {
         {},

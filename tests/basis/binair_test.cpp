@@ -88,15 +88,17 @@ TEST(Binair, SchadeStoptMetSoortEnPositie) {
                      3),
          LeesFoutSoort::TeKort, 0},
         {"negatief aantal", Veld::Lijst4, std::string("\xFF\xFF\xFF\xFF", 4),
-         LeesFoutSoort::AantalOngeldig, 0},
+         LeesFoutSoort::AantalNegatief, 0},
+        // A count the rest cannot hold reads the items that are there and
+        // stops at the first one that is missing.
         {"aantal groter dan de rest", Veld::Lijst4,
          std::string("\x03\x00\x00\x00"
                      "\x01"
                      "a\0\0\0\0",
                      10),
-         LeesFoutSoort::AantalOngeldig, 0},
-        {"enorm aantal", Veld::Lijst4, std::string("\xFF\xFF\xFF\x7F", 4),
-         LeesFoutSoort::AantalOngeldig, 0},
+         LeesFoutSoort::TeKort, 9},
+        {"enorm aantal", Veld::Lijst4, std::string("\xFF\xFF\xFF\x7F", 4), LeesFoutSoort::TeKort,
+         4},
     };
     for (const auto& g : gevallen) {
         SCOPED_TRACE(g.naam);
@@ -129,6 +131,50 @@ TEST(Binair, FoutPositieIsDeOffsetVanHetVeld) {
         EXPECT_EQ(f.positie(), 5u);
         EXPECT_NE(std::string(f.what()).find("bij byte 5"), std::string::npos);
     }
+}
+
+// With an outlet the writer hands its output over in blocks; together they
+// are exactly what it writes without one, and a refused block ends the
+// hand-overs.
+TEST(Binair, SchrijverMetAfvoerGeeftDezelfdeBytesInBlokken) {
+    auto schrijf = [](BinaireSchrijver& s) {
+        for (int i = 0; i < 50; ++i) {
+            s.SchrijfInt32(i * 1000003);
+            s.SchrijfTekst("Zoë " + std::to_string(i), 10);
+            s.SchrijfByte(static_cast<std::uint8_t>(i));
+            s.SchrijfReal(i / 3.0);
+        }
+    };
+    BinaireSchrijver geheel;
+    schrijf(geheel);
+
+    std::vector<std::string> blokken;
+    BinaireSchrijver inBlokken(
+        [&](std::string_view blok) {
+            blokken.emplace_back(blok);
+            return true;
+        },
+        64);
+    schrijf(inBlokken);
+    EXPECT_TRUE(inBlokken.Leeg());
+    std::string samen;
+    for (const auto& blok : blokken) {
+        EXPECT_LE(blok.size(), 64u);
+        samen += blok;
+    }
+    EXPECT_GT(blokken.size(), 10u);
+    EXPECT_EQ(samen, geheel.Data());
+
+    int aangeboden = 0;
+    BinaireSchrijver geweigerd(
+        [&](std::string_view) {
+            ++aangeboden;
+            return false;
+        },
+        64);
+    schrijf(geweigerd);
+    EXPECT_FALSE(geweigerd.Leeg());
+    EXPECT_EQ(aangeboden, 1);
 }
 
 } // namespace

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
+#include "io/instellingenbestand.h"
 #include "io/referentie.h"
 #include "notation/prestatie.h"
 #include "support/scripted_gebruiker.h"
@@ -692,7 +696,7 @@ TEST(Meetbestand, AfgekaptBestandStoptNetjes) {
     Programma bron(g);
     VulVolledigeWedstrijd(*bron.Wedstrijd);
     const std::string bytes = WedstrijdBytes(bron);
-    for (std::size_t lengte = 0; lengte < bytes.size(); ++lengte) {
+    for (std::size_t lengte = 1; lengte < bytes.size(); ++lengte) {
         SCOPED_TRACE("lengte " + std::to_string(lengte));
         g.wis();
         Programma p(g);
@@ -717,12 +721,14 @@ TEST(Meetbestand, BeschadigdeVeldenStoppenOpHunPlaats) {
         std::size_t positie;
         std::string bytes;
         std::size_t categorieenGelezen;
+        std::size_t stopt; // where the read stops
     };
     const Geval gevallen[] = {
-        {"aantal categorieen te groot", 210, std::string("\xFF\xFF\xFF\x7F", 4), 0},
-        {"negatief aantal categorieen", 210, std::string("\xFE\xFF\xFF\xFF", 4), 0},
-        {"naam langer dan 30", 19, std::string("\x1F", 1), 0},
-        {"versie NaN", 11, std::string("\x00\x00\x00\x00\x00\x00\xF8\x7F", 8), 0},
+        // Every category that is there is read; the read stops at the end.
+        {"aantal categorieen te groot", 210, std::string("\xFF\xFF\xFF\x7F", 4), 2, goed.size()},
+        {"negatief aantal categorieen", 210, std::string("\xFE\xFF\xFF\xFF", 4), 0, 210},
+        {"naam langer dan 30", 19, std::string("\x1F", 1), 0, 19},
+        {"versie NaN", 11, std::string("\x00\x00\x00\x00\x00\x00\xF8\x7F", 8), 0, 11},
     };
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.naam);
@@ -732,7 +738,7 @@ TEST(Meetbestand, BeschadigdeVeldenStoppenOpHunPlaats) {
         Programma p(g);
         const auto r = LeesWedstrijdUitBytes(p, bytes);
         EXPECT_EQ(r.Status, LeesStatus::Beschadigd);
-        EXPECT_EQ(r.Positie, geval.positie);
+        EXPECT_EQ(r.Positie, geval.stopt);
         EXPECT_EQ(p.Wedstrijd->Categorieen.size(), geval.categorieenGelezen);
     }
 
@@ -774,7 +780,346 @@ TEST(Meetbestand, BeschadigdBestandOpSchijfBlijftOngemoeid) {
     EXPECT_EQ(g.berichten().size(), 1u);
 }
 
+// A meet cut short keeps every complete record before the cut: the entries
+// of an event and the participants of a team whose counts no longer fit.
+TEST(Meetbestand, AfgekaptBestandHoudtElkHeelRecordErVoor) {
+    ScriptedGebruiker g;
+    Programma bron(g);
+    auto c = std::make_unique<TCategorie>("Senioren");
+    auto o = std::make_unique<TOnderdeel>("Kogel");
+    for (std::int32_t s = 7001; s <= 7003; ++s) {
+        Inschrijving(*o, s).Prestatie = "10.00";
+    }
+    c->Onderdelen.push_back(std::move(o));
+    auto& ploeg = *c->Ploegen.emplace_back(std::make_unique<TPloeg>("", 0));
+    for (std::int32_t s = 7001; s <= 7005; ++s) {
+        Deelnemer(ploeg, s, "Deelnemer", "Senioren");
+    }
+    bron.Wedstrijd->Categorieen.push_back(std::move(c));
+    const std::string bytes = WedstrijdBytes(bron);
+    // Entries come before the teams, so the first copy of a start number
+    // begins its entry; the participants are the file's last records.
+    auto inschrijving = [&](std::int32_t s) {
+        const std::string nummer(reinterpret_cast<const char*>(&s), 4);
+        return bytes.find(nummer);
+    };
+    constexpr std::size_t kDeelnemer = 193;
+    auto deelnemer = [&](std::size_t k) { return bytes.size() - (5 - k) * kDeelnemer; };
+    const struct {
+        const char* naam;
+        std::size_t lengte;
+        std::size_t inschrijvingen;
+        std::size_t deelnemers;
+    } gevallen[] = {
+        {"in de eerste inschrijving", inschrijving(7001) + 20, 0, 0},
+        {"in de derde inschrijving", inschrijving(7003) + 20, 2, 0},
+        {"in de tweede deelnemer", deelnemer(1) + 100, 3, 1},
+        {"in de vijfde deelnemer", deelnemer(4) + 100, 3, 4},
+        {"na de vierde deelnemer", deelnemer(4), 3, 4},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        Programma p(g);
+        const auto r = LeesWedstrijdUitBytes(p, std::string_view(bytes).substr(0, geval.lengte));
+        EXPECT_EQ(r.Status, LeesStatus::Beschadigd);
+        ASSERT_EQ(p.Wedstrijd->AantalCategorieen(), 1);
+        const TCategorie& gelezen = *p.Wedstrijd->Categorieen[0];
+        ASSERT_EQ(gelezen.Onderdelen.size(), 1u);
+        EXPECT_EQ(gelezen.Onderdelen[0]->Prestaties.size(), geval.inschrijvingen);
+        const std::size_t deelnemers =
+            gelezen.Ploegen.empty() ? 0 : gelezen.Ploegen[0]->Deelnemers.size();
+        EXPECT_EQ(deelnemers, geval.deelnemers);
+    }
+}
+
+// Duplicates are dropped also from a list that the damage cuts short:
+// what stays in the model holds each start number once.
+TEST(Meetbestand, DubbelenVerdwijnenOokUitEenAfgekapteLijst) {
+    ScriptedGebruiker g;
+    Programma bron(g);
+    auto c = std::make_unique<TCategorie>("Senioren");
+    auto o = std::make_unique<TOnderdeel>("Kogel");
+    for (std::int32_t s : {5, 6, 5, 7}) {
+        Inschrijving(*o, s);
+    }
+    c->Onderdelen.push_back(std::move(o));
+    auto& ploeg = *c->Ploegen.emplace_back(std::make_unique<TPloeg>("", 0));
+    for (std::int32_t s : {5, 6, 5, 7}) {
+        Deelnemer(ploeg, s, "Deelnemer", "Senioren");
+    }
+    bron.Wedstrijd->Categorieen.push_back(std::move(c));
+    const std::string bytes = WedstrijdBytes(bron);
+    const struct {
+        const char* naam;
+        std::size_t lengte;
+        std::vector<std::int32_t> inschrijvingen;
+        std::vector<std::int32_t> deelnemers;
+    } gevallen[] = {
+        {"in de laatste inschrijving", bytes.find(std::string("\x07\0\0\0", 4)) + 8, {5, 6}, {}},
+        {"in de laatste deelnemer", bytes.size() - 20, {5, 6, 7}, {5, 6}},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        g.wis();
+        Programma p(g);
+        const auto r = LeesWedstrijdUitBytes(p, std::string_view(bytes).substr(0, geval.lengte));
+        EXPECT_EQ(r.Status, LeesStatus::Beschadigd);
+        const TCategorie& gelezen = *p.Wedstrijd->Categorieen.at(0);
+        std::vector<std::int32_t> inschrijvingen;
+        for (const auto& e : gelezen.Onderdelen.at(0)->Prestaties) {
+            inschrijvingen.push_back(e->Startnummer);
+        }
+        EXPECT_EQ(inschrijvingen, geval.inschrijvingen);
+        std::vector<std::int32_t> deelnemers;
+        for (const auto& ploegGelezen : gelezen.Ploegen) {
+            for (const auto& d : ploegGelezen->Deelnemers) {
+                deelnemers.push_back(d->Startnummer);
+            }
+        }
+        EXPECT_EQ(deelnemers, geval.deelnemers);
+        EXPECT_EQ(g.aantal(kDeelnemerVerwijderd), geval.deelnemers.empty() ? 0 : 1);
+    }
+}
+
+TEST(Meetbestand, LeegBestandEnBytesNaHetEinde) {
+    ScriptedGebruiker g;
+    Programma p(g);
+    const auto leeg = LeesWedstrijdUitBytes(p, "");
+    EXPECT_EQ(leeg.Status, LeesStatus::Leeg);
+    EXPECT_EQ(g.teksten(), std::vector<std::string>{kBestandLeeg});
+
+    g.wis();
+    Programma bron(g);
+    const auto r = LeesWedstrijdUitBytes(p, WedstrijdBytes(bron) + "rest");
+    EXPECT_TRUE(r.Gelezen());
+    EXPECT_EQ(r.BytesNaHetEinde, 4u);
+    EXPECT_TRUE(g.teksten().empty());
+}
+
+// A file that cannot be read is reported; nothing throws out of a reader,
+// whether the read fails on the meet, the settings or a reference file.
+TEST(Meetbestand, LeesfoutenWordenGemeldEnGooienNooit) {
+    TijdelijkeMap map;
+    const std::string alsMap = map.Pad("map.zul");
+    fs::create_directory(alsMap);
+    const struct {
+        const char* naam;
+        std::string pad;
+        LeesStatus status;
+        std::string melding;
+    } gevallen[] = {
+        {"invoer-/uitvoerfout", "/proc/self/mem", LeesStatus::Leesfout,
+         "Invoer-/uitvoerfout bij het lezen van /proc/self/mem (bij byte 0): " +
+             std::string(std::strerror(EIO)) +
+             ". Het inlezen is gestopt; wat tot daar gelezen is, staat in het programma."},
+        {"een map", alsMap, LeesStatus::NietTeOpenen,
+         "Het bestand " + alsMap + " kan niet worden geopend: het is een map."},
+        {"ontbreekt", map.Pad("weg.zul"), LeesStatus::NietTeOpenen,
+         "Het bestand " + map.Pad("weg.zul") +
+             " kan niet worden geopend: het bestand bestaat niet."},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        ScriptedGebruiker g;
+        Programma p(g);
+        const auto r = Openen(p, geval.pad);
+        EXPECT_EQ(r.Status, geval.status);
+        EXPECT_TRUE(r.Mislukt());
+        EXPECT_EQ(g.teksten(), std::vector<std::string>{geval.melding});
+        EXPECT_TRUE(p.BestandsNaam.empty());
+    }
+
+    // The settings and the reference files, each a link to a file that
+    // fails on reading.
+    const std::string sysfiles = map.Pad("sysfiles");
+    fs::create_directory(sysfiles);
+    for (const char* naam : {kInstellingenBestand, kVerenigingenBestand, kLedenBestand,
+                             kCategorieenBestand, kOnderdelenBestand, kIndoorOnderdelenBestand}) {
+        fs::create_symlink("/proc/self/mem", sysfiles + "/" + naam);
+    }
+    ScriptedGebruiker g;
+    Programma p(g);
+    EXPECT_EQ(LeesInstellingen(p, sysfiles + "/" + kInstellingenBestand),
+              InstellingenGelezen::Leesfout);
+    LaadVerenigingen(p, sysfiles);
+    LaadLedenlijst(p, sysfiles);
+    LaadCategorieCatalogus(p, sysfiles);
+    LaadOnderdelenCatalogus(p, sysfiles);
+    const ReferentieInstellingen r;
+    EXPECT_EQ(g.teksten(), (std::vector<std::string>{
+                               kInstellingenOpenenMislukt,
+                               VerenigingenCorruptMelding(r),
+                               LedenlijstCorruptMelding(r),
+                               kBestandsFout,
+                               kBestandsFout,
+                           }));
+    EXPECT_EQ(ReferentieVersie(p, sysfiles + "/" + kCategorieenBestand, 7.0), 7.0);
+}
+
+// The header is checked before the rest is read, and a file larger than
+// any meet is refused without being read: neither takes memory.
+TEST(Meetbestand, GrootOfVreemdBestandWordtNietIngelezen) {
+    TijdelijkeMap map;
+    ScriptedGebruiker g;
+    Programma bron(g);
+    const std::string kop = WedstrijdBytes(bron).substr(0, 19);
+    auto groot = [&](const std::string& naam, std::string begin) {
+        const std::string pad = map.Pad(naam);
+        SchrijfBestand(pad, begin);
+        fs::resize_file(pad, kGrootsteBestand + 1); // sparse: no disk space
+        return pad;
+    };
+    std::string oud = kop;
+    const double versie15 = 15.0;
+    std::memcpy(oud.data() + 11, &versie15, 8);
+    const std::string teGroot = groot("groot.zul", kop);
+    const std::string vreemd = groot("oud.zul", oud);
+
+    rusage voor{};
+    getrusage(RUSAGE_SELF, &voor);
+    Programma p(g);
+    const auto r = LeesWedstrijd(p, teGroot);
+    EXPECT_EQ(r.Status, LeesStatus::NietTeOpenen);
+    EXPECT_EQ(g.teksten(), std::vector<std::string>{"Het bestand " + teGroot +
+                                                    " kan niet worden geopend: het bestand is "
+                                                    "groter dan 256 MB."});
+    g.wis();
+    EXPECT_EQ(LeesWedstrijd(p, vreemd).Status, LeesStatus::NietOndersteund);
+    EXPECT_EQ(g.teksten(), std::vector<std::string>{kOudeBetaversie});
+    rusage na{};
+    getrusage(RUSAGE_SELF, &na);
+    EXPECT_LT(na.ru_maxrss - voor.ru_maxrss, 64 * 1024) << "kB";
+}
+
+// Records, for every message, the file name a save would write to while
+// the message is on screen.
+class NaamBijMelding : public Gebruiker {
+  public:
+    const Programma* programma = nullptr;
+    std::vector<std::pair<std::string, std::string>> gezien;
+
+    void meld(Soort, std::string_view tekst) override {
+        gezien.emplace_back(std::string(tekst), programma->BestandsNaam);
+    }
+    Antwoord vraag(Soort, std::string_view tekst, Knoppen) override {
+        gezien.emplace_back(std::string(tekst), programma->BestandsNaam);
+        return Antwoord::Nee;
+    }
+};
+
+// While a load shows a message there is no file a save (the autosave
+// countdown) could write the partial meet to; only a meet read whole gets
+// its file name.
+TEST(Meetbestand, GeenBestandsnaamZolangHetLadenMeldt) {
+    TijdelijkeMap map;
+    ScriptedGebruiker stil;
+    Programma bron(stil);
+    VulVolledigeWedstrijd(*bron.Wedstrijd);
+    Deelnemer(*bron.Wedstrijd->Categorieen[0]->Ploegen[0], 1, "Dubbel", "x");
+    const std::string heel = WedstrijdBytes(bron);
+    auto metVersie = [&](double versie) {
+        std::string bytes = heel;
+        std::memcpy(bytes.data() + 11, &versie, 8);
+        return bytes;
+    };
+    const struct {
+        const char* naam;
+        std::string bytes;
+        bool gelezen;
+        std::size_t meldingen;
+    } gevallen[] = {
+        {"beschadigd", heel.substr(0, 900), false, 1},
+        {"oude versie", metVersie(15.0), false, 1},
+        {"nieuwere versie en dubbele deelnemer", metVersie(33.0), true, 2},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        const std::string pad = map.Pad("wedstrijd.zul");
+        SchrijfBestand(pad, geval.bytes);
+        NaamBijMelding g;
+        Programma p(g);
+        g.programma = &p;
+        p.BestandsNaam = map.Pad("vorige.zul");
+        const auto r = Openen(p, pad);
+        EXPECT_EQ(r.Gelezen(), geval.gelezen);
+        ASSERT_EQ(g.gezien.size(), geval.meldingen);
+        for (const auto& [tekst, naam] : g.gezien) {
+            EXPECT_EQ(naam, "") << tekst;
+        }
+        EXPECT_EQ(p.BestandsNaam, geval.gelezen ? pad : "");
+        EXPECT_EQ(map.Namen(), std::vector<std::string>{"wedstrijd.zul"});
+    }
+}
+
+TEST(Meetbestand, HerstelMeldtZijnVoortgang) {
+    ScriptedGebruiker g;
+    Programma bron(g);
+    VulVolledigeWedstrijd(*bron.Wedstrijd);
+    std::vector<std::pair<int, int>> stappen;
+    LeesOpties opties;
+    opties.herstelVoortgang = [&](int stap, int maximum) { stappen.emplace_back(stap, maximum); };
+    Programma p(g);
+    ASSERT_TRUE(LeesWedstrijdUitBytes(p, WedstrijdBytes(bron), opties).Gelezen());
+    EXPECT_EQ(stappen, (std::vector<std::pair<int, int>>{{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}}));
+}
+
 // ---- saving safely ----
+
+// A save removes the temporaries of its targets (the meet and its backup)
+// that a killed save left behind, and leaves those of a process that still
+// runs and those of other files.
+TEST(Meetbestand, OpslaanRuimtVerlatenTijdelijkeBestandenOp) {
+    TijdelijkeMap map;
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        ::_exit(0);
+    }
+    ASSERT_EQ(::waitpid(kind, nullptr, 0), kind);
+    const std::string dood = std::to_string(kind);
+    const std::string levend = std::to_string(::getppid());
+    const struct {
+        std::string naam;
+        bool blijft;
+    } gevallen[] = {
+        {".wedstrijd.zul.tmp-" + dood + "-0", false},
+        {".wedstrijd.zul.tmp-" + dood + "-17", false},
+        {".wedstrijd.zul.bak.tmp-" + dood + "-1", false},
+        {".wedstrijd.zul.tmp-" + levend + "-0", true},
+        {".ander.zul.tmp-" + dood + "-0", true},
+        {".wedstrijd.zul.tmp-geen-getal", true},
+    };
+    for (const auto& geval : gevallen) {
+        SchrijfBestand(map.Pad(geval.naam), "half geschreven");
+    }
+    ScriptedGebruiker g;
+    Programma p(g);
+    ASSERT_TRUE(SchrijfWedstrijd(p, map.Pad("wedstrijd.zul")));
+    std::vector<std::string> verwacht = {"wedstrijd.zul", "wedstrijd.zul.bak"};
+    for (const auto& geval : gevallen) {
+        if (geval.blijft) {
+            verwacht.push_back(geval.naam);
+        }
+    }
+    std::sort(verwacht.begin(), verwacht.end());
+    EXPECT_EQ(map.Namen(), verwacht);
+}
+
+TEST(Meetbestand, OorzaakVanEenSchrijffoutInHetNederlands) {
+    const struct {
+        int fout;
+        std::string oorzaak;
+    } gevallen[] = {
+        {ENOSPC, "de schijf is vol"}, {EDQUOT, "de schijf is vol"}, {EROFS, "alleen lezen"},
+        {EACCES, "geen toestemming"}, {EPERM, "geen toestemming"},  {EIO, std::strerror(EIO)},
+    };
+    for (const auto& geval : gevallen) {
+        EXPECT_EQ(FoutOorzaak(geval.fout), geval.oorzaak) << geval.fout;
+    }
+    EXPECT_EQ(OpslaanMisluktTekst("a.zul", "de schijf is vol"),
+              "Het opslaan is misluk. maak een kopie van de bakup-file <a.zul.bak> en open deze "
+              "vervolgens (oorzaak: de schijf is vol)");
+}
 
 TEST(Meetbestand, MisluktOpslaanLaatVorigeBestandenStaan) {
     TijdelijkeMap map;
@@ -800,10 +1145,12 @@ TEST(Meetbestand, MisluktOpslaanLaatVorigeBestandenStaan) {
     std::signal(SIGXFSZ, vorigSignaal);
 
     EXPECT_FALSE(gelukt);
-    EXPECT_EQ(g.teksten(), std::vector<std::string>{OpslaanMisluktTekst(pad)});
+    // The program's message, followed by the cause of the failed write.
+    EXPECT_EQ(g.teksten(), std::vector<std::string>{OpslaanMisluktTekst(pad, FoutOorzaak(EFBIG))});
     EXPECT_EQ(g.berichten()[0].soort, Soort::Gewoon);
-    EXPECT_EQ(g.teksten()[0], "Het opslaan is misluk. maak een kopie van de bakup-file <" + pad +
-                                  ".bak> en open deze vervolgens");
+    EXPECT_EQ(g.teksten()[0],
+              "Het opslaan is misluk. maak een kopie van de bakup-file <" + pad +
+                  ".bak> en open deze vervolgens (oorzaak: " + std::strerror(EFBIG) + ")");
     EXPECT_EQ(LeesBestand(pad), vorige);
     EXPECT_EQ(LeesBestand(pad + ".bak"), vorige);
     EXPECT_EQ(p.Gewijzigd, 1);
@@ -818,18 +1165,56 @@ TEST(Meetbestand, OpslaanOpEenMapOfInEenOntbrekendeMapMislukt) {
     fs::create_directory(alsMap);
     EXPECT_FALSE(SchrijfWedstrijd(p, alsMap));
     EXPECT_TRUE(fs::is_directory(alsMap));
-    EXPECT_FALSE(SchrijfWedstrijd(p, map.Pad("nergens/wedstrijd.zul")));
-    EXPECT_EQ(g.aantal(OpslaanMisluktTekst(alsMap)), 1);
-    EXPECT_EQ(g.berichten().size(), 2u);
+    const std::string nergens = map.Pad("nergens/wedstrijd.zul");
+    EXPECT_FALSE(SchrijfWedstrijd(p, nergens));
+    EXPECT_EQ(g.teksten(), (std::vector<std::string>{
+                               OpslaanMisluktTekst(alsMap, FoutOorzaak(EISDIR)),
+                               OpslaanMisluktTekst(nergens, FoutOorzaak(ENOENT)),
+                           }));
+}
 
-    // The file is written, its backup cannot be: failure, the file is new.
+// The meet file is written but its backup cannot be: the meet is saved,
+// and the message says so instead of sending the user to the old backup.
+TEST(Meetbestand, MisluktBackupMeldtDatDeWedstrijdOpgeslagenIs) {
+    TijdelijkeMap map;
+    ScriptedGebruiker g;
+    Programma p(g);
     const std::string pad = map.Pad("half.zul");
     fs::create_directory(pad + ".bak");
-    g.wis();
-    EXPECT_FALSE(SchrijfWedstrijd(p, pad));
+    p.Gewijzigd = 1;
+    EXPECT_TRUE(SchrijfWedstrijd(p, pad));
     EXPECT_EQ(LeesBestand(pad).size(), 214u);
-    EXPECT_EQ(g.teksten(), std::vector<std::string>{OpslaanMisluktTekst(pad)});
-    EXPECT_EQ(map.Namen(), (std::vector<std::string>{"half.zul", "half.zul.bak", "map.zul"}));
+    EXPECT_EQ(p.Gewijzigd, 0);
+    ASSERT_EQ(g.berichten().size(), 1u);
+    EXPECT_EQ(g.berichten()[0].soort, Soort::Waarschuwing);
+    EXPECT_EQ(g.teksten()[0],
+              "De wedstrijd is opgeslagen in " + pad + ", maar de bakup-file <" + pad +
+                  ".bak> kon niet worden gemaakt (oorzaak: " + std::strerror(EISDIR) + ").");
+    EXPECT_EQ(map.Namen(), (std::vector<std::string>{"half.zul", "half.zul.bak"}));
+}
+
+// A meet of several blocks is written a block at a time and its backup
+// copied from the file: both hold exactly the writer's bytes.
+TEST(Meetbestand, GroteWedstrijdStaatGelijkInBestandEnBackup) {
+    TijdelijkeMap map;
+    ScriptedGebruiker g;
+    Programma p(g);
+    auto c = std::make_unique<TCategorie>("Senioren");
+    auto& ploeg = *c->Ploegen.emplace_back(std::make_unique<TPloeg>("", 0));
+    auto o = std::make_unique<TOnderdeel>("Kogel");
+    for (std::int32_t s = 1; s <= 12000; ++s) {
+        Deelnemer(ploeg, s, "Deelnemer " + std::to_string(s), "Senioren");
+        Inschrijving(*o, s).Prestatie = std::to_string(s % 20) + ".00";
+    }
+    c->Onderdelen.push_back(std::move(o));
+    p.Wedstrijd->Categorieen.push_back(std::move(c));
+    const std::string pad = map.Pad("groot.zul");
+    ASSERT_TRUE(SchrijfWedstrijd(p, pad));
+    const std::string bytes = WedstrijdBytes(p);
+    ASSERT_GT(bytes.size(), std::size_t{2} << 20);
+    EXPECT_TRUE(LeesBestand(pad) == bytes);
+    EXPECT_TRUE(LeesBestand(pad + ".bak") == bytes);
+    EXPECT_TRUE(g.berichten().empty());
 }
 
 TEST(Meetbestand, OpslaanViaEenLinkVervangtHetEchteBestand) {

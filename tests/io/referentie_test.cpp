@@ -121,7 +121,7 @@ TEST(Verenigingen, EersteRegelZonderVersieIsCorrupt) {
     std::vector<THVerenigingen> clubs;
     EXPECT_EQ(LeesVerenigingenTekst("\"12345\";\"AV Voorbeeld\"\n", clubs).Status,
               ReferentieStatus::Beschadigd);
-    EXPECT_EQ(LeesVerenigingenTekst("", clubs).Status, ReferentieStatus::Beschadigd);
+    EXPECT_EQ(LeesVerenigingenTekst("", clubs).Status, ReferentieStatus::Leeg);
     EXPECT_TRUE(clubs.empty());
 }
 
@@ -427,7 +427,8 @@ std::string MetAantal(std::string bytes, std::size_t positie, std::int32_t aanta
     return bytes;
 }
 
-// Damage anywhere: a file cut short, a count far beyond the file.
+// Damage anywhere: a file cut short, a count far beyond the file. Every
+// complete record before the damage is kept.
 TEST(Catalogus, BeschadigdOnderdelenBestandMeldtEnHoudtWatGelezenIs) {
     const std::string heel = CatalogusBytes(Catalogus(), true, 32.0, kOnderdelenTag);
     BinaireSchrijver eersteOnderdeel;
@@ -441,8 +442,8 @@ TEST(Catalogus, BeschadigdOnderdelenBestandMeldtEnHoudtWatGelezenIs) {
         std::size_t Onderdelen; // of the first category
     } gevallen[] = {
         {"kop afgebroken", heel.substr(0, 15), 0, 0},
-        {"enorm aantal categorieen", MetAantal(heel, 19, 0x7fffffff), 0, 0},
-        {"enorm aantal onderdelen", MetAantal(heel, 19 + 4 + 88, 0x7fffffff), 1, 0},
+        {"enorm aantal categorieen", MetAantal(heel, 19, 0x7fffffff), 2, 3},
+        {"enorm aantal onderdelen", MetAantal(heel, 19 + 4 + 88, 0x7fffffff), 1, 3},
         {"negatief aantal", MetAantal(heel, 19, -1), 0, 0},
         {"in het tweede onderdeel", heel.substr(0, inTweede), 1, 1},
         {"in de laatste categorie", heel.substr(0, heel.size() - 3), 2, 3},
@@ -465,16 +466,23 @@ TEST(Catalogus, BeschadigdOnderdelenBestandMeldtEnHoudtWatGelezenIs) {
 
 TEST(Catalogus, BeschadigdCategorieBestandMeldtEenBestandsfout) {
     const std::string heel = CatalogusBytes(Catalogus(), false, 32.0, kCategorieTag);
-    for (const std::string& bytes :
-         {heel.substr(0, heel.size() - 1), MetAantal(heel, 19, 1 << 30)}) {
+    const struct {
+        std::string Bytes;
+        std::size_t Categorieen;
+    } gevallen[] = {
+        {heel.substr(0, heel.size() - 1), 1},
+        {MetAantal(heel, 19, 1 << 30), 2},
+        {"", 0},
+    };
+    for (const auto& geval : gevallen) {
         Map map;
-        map.Schrijf(kCategorieenBestand, bytes);
+        map.Schrijf(kCategorieenBestand, geval.Bytes);
         ScriptedGebruiker g;
         Programma p(g);
         LaadCategorieCatalogus(p, map.Pad());
         EXPECT_EQ(g.teksten(), std::vector<std::string>{"File I/O error."});
         EXPECT_EQ(g.berichten()[0].soort, Soort::Fout);
-        EXPECT_LE(p.CategorieCatalogus.size(), 1u);
+        EXPECT_EQ(p.CategorieCatalogus.size(), geval.Categorieen);
     }
 }
 

@@ -83,12 +83,19 @@ int DumpReferentie(const std::string& pad, std::ostream& uit, std::ostream& fout
         MeldFout(fout, pad, "het bestand kan niet worden geopend.");
         return kFout;
     }
-    uit << JsonTekst(j) << '\n';
-    if (u.Status != ReferentieStatus::Gelezen) {
+    switch (u.Status) {
+    case ReferentieStatus::Gelezen: uit << JsonTekst(j) << '\n'; return kGoed;
+    case ReferentieStatus::Beschadigd:
+        uit << JsonTekst(j) << '\n';
         MeldFout(fout, pad, "het bestand is beschadigd: " + u.Fout);
         return kFout;
+    case ReferentieStatus::Ontbreekt:
+    case ReferentieStatus::OudeVersie:
+    case ReferentieStatus::Leeg:
+    case ReferentieStatus::NietTeLezen: break;
     }
-    return kGoed;
+    MeldFout(fout, pad, u.Fout.empty() ? "het bestand kan niet worden gelezen." : u.Fout + ".");
+    return kFout;
 }
 
 } // namespace zul::cli

@@ -1,7 +1,8 @@
 // zul-cli: looks into the program's files without the window.
 //   zul-cli dump FILE              the meet (.zul/.bak) or settings.dat as JSON
 //   zul-cli check [--herstel] FILE reads with the repairs, lists the messages
-//   zul-cli save [--herstel] IN OUT  reads IN and writes OUT in the current version
+//   zul-cli save [--herstel] IN OUT  reads IN and writes OUT in the current version;
+//                                    IN is never written (OUT or OUT.bak may not be IN)
 
 #include <exception>
 #include <iostream>

@@ -1,5 +1,6 @@
 #include "opdrachten.h"
 
+#include <filesystem>
 #include <ostream>
 
 #include "io/instellingenbestand.h"
@@ -11,13 +12,19 @@ namespace zul::cli {
 
 namespace {
 
-// Prints every message and question of a load; answers questions with
-// "ja" or "nee" as asked.
+// Prints every message and question of a load once; answers questions
+// with "ja" or "nee" as asked. An error goes to the error stream as the
+// tool's error line for the file, the rest to `uit`.
 class RegelGebruiker : public Gebruiker {
   public:
-    RegelGebruiker(std::ostream& uit, bool ja) : uit_(uit), ja_(ja) {}
+    RegelGebruiker(std::ostream& uit, std::ostream& fout, const std::string& pad, bool ja)
+        : uit_(uit), fout_(fout), pad_(pad), ja_(ja) {}
 
     void meld(Soort soort, std::string_view tekst) override {
+        if (soort == Soort::Fout) {
+            MeldFout(fout_, pad_, std::string(tekst));
+            return;
+        }
         uit_ << SoortNaam(soort) << ": " << tekst << '\n';
     }
     Antwoord vraag(Soort soort, std::string_view tekst, Knoppen knoppen) override {
@@ -34,6 +41,8 @@ class RegelGebruiker : public Gebruiker {
 
   private:
     std::ostream& uit_;
+    std::ostream& fout_;
+    const std::string& pad_;
     bool ja_;
     int vragen_ = 0;
 };
@@ -46,6 +55,18 @@ LeesOpties AlleenLezen() {
 
 bool IsBetrouwbaar(const Programma& p) {
     return AfgerondeVersie(p.BestandVersie) <= static_cast<int>(kHuidigeVersie);
+}
+
+// A damaged file, or one whose reading failed part-way, still shows what
+// was read before the damage.
+bool HeeftIetsGelezen(const LeesResultaat& r) {
+    return r.Status == LeesStatus::Beschadigd || r.Status == LeesStatus::Leesfout;
+}
+
+// The same file under two names: one path, a link or a hard link.
+bool IsZelfdeBestand(const std::string& a, const std::string& b) {
+    std::error_code fout;
+    return a == b || std::filesystem::equivalent(a, b, fout);
 }
 
 } // namespace
@@ -64,15 +85,13 @@ bool IsMeetBestand(const std::string& pad) {
 }
 
 int DumpWedstrijd(const std::string& pad, std::ostream& uit, std::ostream& fout) {
-    RegelGebruiker g(fout, false);
+    RegelGebruiker g(fout, fout, pad, false);
     Programma p(g);
     const LeesResultaat r = LeesWedstrijd(p, pad, AlleenLezen());
-    if (!r.Gelezen()) {
-        MeldFout(fout, pad, r.Melding);
-        return kFout;
+    if (r.Gelezen() || HeeftIetsGelezen(r)) {
+        uit << JsonTekst(MeetNaarJson(p)) << '\n';
     }
-    uit << JsonTekst(MeetNaarJson(p)) << '\n';
-    return kGoed;
+    return r.Gelezen() ? kGoed : kFout;
 }
 
 int DumpInstellingen(const std::string& pad, std::ostream& uit, std::ostream& fout) {
@@ -80,6 +99,10 @@ int DumpInstellingen(const std::string& pad, std::ostream& uit, std::ostream& fo
     const InstellingenGelezen gelezen = LeesInstellingen(s, pad);
     if (gelezen == InstellingenGelezen::Ontbreekt) {
         MeldFout(fout, pad, "het bestand kan niet worden geopend.");
+        return kFout;
+    }
+    if (gelezen == InstellingenGelezen::Leesfout) {
+        MeldFout(fout, pad, kInstellingenOpenenMislukt);
         return kFout;
     }
     uit << JsonTekst(NaarJson(s)) << '\n';
@@ -92,14 +115,18 @@ int DumpInstellingen(const std::string& pad, std::ostream& uit, std::ostream& fo
 }
 
 int Controleer(const std::string& pad, bool herstel, std::ostream& uit, std::ostream& fout) {
-    RegelGebruiker g(uit, herstel);
+    RegelGebruiker g(uit, fout, pad, herstel);
     Programma p(g);
     const LeesResultaat r = LeesWedstrijd(p, pad, AlleenLezen());
     if (!r.Gelezen()) {
-        MeldFout(fout, pad, r.Melding);
         return kFout;
     }
     bool gaaf = IsBetrouwbaar(p);
+    if (r.BytesNaHetEinde > 0) {
+        uit << "na het einde van de wedstrijd staan nog " << r.BytesNaHetEinde
+            << " byte(s) die niet gelezen zijn\n";
+        gaaf = false;
+    }
     if (r.Telling.DubbelePrestaties > 0) {
         uit << "overgeslagen: " << r.Telling.DubbelePrestaties
             << " dubbele prestatie(s) van een startnummer in hetzelfde onderdeel\n";
@@ -113,11 +140,15 @@ int Controleer(const std::string& pad, bool herstel, std::ostream& uit, std::ost
 }
 
 int Bewaar(const std::string& in, const std::string& uitPad, bool herstel, std::ostream& fout) {
-    RegelGebruiker g(fout, herstel);
+    // The save writes OUT and OUT.bak; neither may be the input.
+    if (IsZelfdeBestand(in, uitPad) || IsZelfdeBestand(in, uitPad + ".bak")) {
+        MeldFout(fout, uitPad, "dit zou " + in + " overschrijven; kies een ander uitvoerbestand.");
+        return kGebruik;
+    }
+    RegelGebruiker g(fout, fout, in, herstel);
     Programma p(g);
     const LeesResultaat r = LeesWedstrijd(p, in, AlleenLezen());
     if (!r.Gelezen()) {
-        MeldFout(fout, in, r.Melding);
         return kFout;
     }
     if (!SchrijfWedstrijd(p, uitPad)) {

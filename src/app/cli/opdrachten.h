@@ -17,16 +17,20 @@ void MeldFout(std::ostream& fout, const std::string& pad, const std::string& mel
 bool IsInstellingenBestand(const std::string& pad);
 bool IsMeetBestand(const std::string& pad);
 
-// The whole meet as JSON on `uit`; the load's messages go to `fout`.
+// The whole meet as JSON on `uit`; the load's messages go to `fout`. A
+// damaged meet prints what was read before the damage, with exit code kFout.
 int DumpWedstrijd(const std::string& pad, std::ostream& uit, std::ostream& fout);
 int DumpInstellingen(const std::string& pad, std::ostream& uit, std::ostream& fout);
 
-// Reads with the repairs and prints every message with its kind; repair
-// questions are answered with "ja" only when `herstel` is set. Never writes.
+// Reads with the repairs and prints every message with its kind (an error
+// once, on `fout`); repair questions are answered with "ja" only when
+// `herstel` is set. Bytes after the meet's end make the file not sound.
+// Never writes.
 int Controleer(const std::string& pad, bool herstel, std::ostream& uit, std::ostream& fout);
 
 // Reads `in` (repairing when `herstel` is set) and writes it to `uit` in
-// the current version; `in` itself is never written.
+// the current version; `in` itself is never written: an output that is
+// the input, or whose backup copy would be, is a usage error.
 int Bewaar(const std::string& in, const std::string& uitPad, bool herstel, std::ostream& fout);
 
 } // namespace zul::cli
