@@ -244,7 +244,12 @@ void RondLezenAf(Programma& p, LeesResultaat& resultaat, bool heel, const std::s
                  const LeesOpties& opties) {
     if (heel) {
         p.BestandsNaam = pad;
-        resultaat.Herstel = HerstelNaLezen(p, opties.herstel, opties.herstelVoortgang);
+        // A newer program's file is not rewritten in this version behind the
+        // user's back: the repairs that save leave it alone.
+        HerstelOpties herstel = opties.herstel;
+        herstel.Opslaan =
+            herstel.Opslaan && AfgerondeVersie(p.BestandVersie) <= static_cast<int>(kHuidigeVersie);
+        resultaat.Herstel = HerstelNaLezen(p, herstel, opties.herstelVoortgang);
     } else {
         p.BestandsNaam.clear();
         // The old-version message was shown when the version was read.

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "basis/binair.h"
 #include "io/meetbestand.h"
 #include "support/scripted_gebruiker.h"
 
@@ -186,6 +187,30 @@ TEST_F(Herstelling, MeerkampDeelInVerkeerdeVolgordeWordtHersteldEnOpgeslagen) {
     g2.wis();
     ASSERT_TRUE(LeesWedstrijd(q, pad).Gelezen());
     EXPECT_TRUE(g2.berichten().empty());
+    fs::remove_all(map);
+}
+
+TEST_F(Herstelling, BestandVanEenNieuwereVersieWordtNietOvergeschreven) {
+    const fs::path map = fs::temp_directory_path() / ("zul-nieuwer-" + std::to_string(getpid()));
+    fs::create_directories(map);
+    const std::string pad = (map / "nieuwer.zul").string();
+    TCategorie& c = Categorie(w(), "Meisjes Junioren B", {4, 5, 6});
+    Meerkamp(c, {4, 5, 6}, {{4, 5, 6}, {4, 6, 5}});
+    std::string bytes = WedstrijdBytes(p);
+    BinaireSchrijver versie;
+    versie.SchrijfReal(kHuidigeVersie + 1);
+    bytes.replace(11, 8, versie.Data());
+    ASSERT_TRUE(SchrijfBestandVeilig(pad, bytes));
+
+    ScriptedGebruiker g2;
+    Programma q(g2);
+    const auto r = LeesWedstrijd(q, pad);
+    ASSERT_TRUE(r.Gelezen());
+    // The parts are put in order in the program, but the file stays the
+    // newer program's own until the user saves.
+    EXPECT_EQ(r.Herstel.MeerkampCategorieen, std::vector<std::string>{"Meisjes Junioren B"});
+    EXPECT_EQ(LeesBestand(pad).Inhoud, bytes);
+    EXPECT_FALSE(fs::exists(pad + ".bak"));
     fs::remove_all(map);
 }
 
