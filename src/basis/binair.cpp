@@ -49,12 +49,10 @@ double BinaireLezer::LeesReal() {
 }
 
 std::string BinaireLezer::LeesTekst(std::size_t capaciteit) {
-    std::string tekst;
-    LeesTekst(capaciteit, tekst);
-    return tekst;
+    return std::string(LeesTekstVeld(capaciteit));
 }
 
-void BinaireLezer::LeesTekst(std::size_t capaciteit, std::string& doel) {
+std::string_view BinaireLezer::LeesTekstVeld(std::size_t capaciteit) {
     if (capaciteit + 1 > Rest()) {
         TeKort();
     }
@@ -67,10 +65,10 @@ void BinaireLezer::LeesTekst(std::size_t capaciteit, std::string& doel) {
     const std::string_view tekens(veld + 1, lengte);
     // Most texts are plain ASCII, which is the same in both encodings.
     if (IsAscii(tekens)) {
-        doel.assign(tekens);
-    } else {
-        doel = VanWindows1252(tekens);
+        return tekens;
     }
+    omgezet_ = VanWindows1252(tekens);
+    return omgezet_;
 }
 
 std::size_t BinaireLezer::LeesAantal() {

@@ -67,11 +67,9 @@ class BinaireLezer {
     // A text of the given capacity: length byte plus `capaciteit` bytes,
     // returned as UTF-8.
     std::string LeesTekst(std::size_t capaciteit);
-    // The same into `doel`, reusing its buffer.
-    void LeesTekst(std::size_t capaciteit, std::string& doel);
     // The text read is already within N characters of the Windows-1252
     // repertoire, so it is stored without being cut a second time.
-    template <std::size_t N> void Lees(Tekst<N>& veld) { LeesTekst(N, veld.waarde_); }
+    template <std::size_t N> void Lees(Tekst<N>& veld) { veld.Zet(LeesTekstVeld(N)); }
     // An int32 count; a negative one is damage.
     std::size_t LeesAantal();
     // How many of `aantal` items of at least `minimumGrootte` bytes the
@@ -99,9 +97,13 @@ class BinaireLezer {
         return p;
     }
     [[noreturn]] void TeKort() const;
+    // The next text as UTF-8: a view into the data when it is plain ASCII,
+    // else into `omgezet_`; valid up to the next text read.
+    std::string_view LeesTekstVeld(std::size_t capaciteit);
 
     std::string_view data_;
     std::size_t positie_ = 0;
+    std::string omgezet_;
 };
 
 // The writer fills a buffer it grows itself and writes through a pointer,
@@ -130,7 +132,7 @@ class BinaireSchrijver {
     void SchrijfTekst(std::string_view utf8, std::size_t capaciteit);
     // A model text is already cut and mapped; it is only converted.
     template <std::size_t N> void Schrijf(const Tekst<N>& veld) {
-        SchrijfWindows1252(veld.str(), N);
+        SchrijfWindows1252(veld.view(), N);
     }
     void SchrijfAantal(std::size_t aantal);
     template <std::size_t N> void SchrijfTekstLijst(const std::vector<Tekst<N>>& lijst) {

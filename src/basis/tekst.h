@@ -4,10 +4,13 @@
 
 #include <compare>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace zul {
 
@@ -44,52 +47,132 @@ std::string Trim(std::string_view tekst);
 std::string TrimLinks(std::string_view tekst);
 
 // A text field of capacity N: every assignment cuts to N characters.
-template <std::size_t N>
-class Tekst {
-public:
+//
+// A large meet holds millions of these, so the characters are kept inside
+// the object: room for N bytes and a terminating NUL. A text of N
+// characters can take up to three UTF-8 bytes per character (the euro
+// sign, the curly quotes); only such a text, when it does not fit, goes to
+// a block of its own, whose address is then kept in the inline room.
+template <std::size_t N> class Tekst {
+    static_assert(N <= 255, "the file stores a text's length in one byte");
+
+  public:
     static constexpr std::size_t Capaciteit = N;
 
-    Tekst() = default;
-    Tekst(std::string_view s) : waarde_(Knip(s, N)) {}  // NOLINT: implicit on purpose
-    Tekst(const char* s) : waarde_(Knip(s, N)) {}       // NOLINT
-    Tekst(const std::string& s) : waarde_(Knip(s, N)) {} // NOLINT
+    Tekst() { buf_[0] = '\0'; }
+    Tekst(std::string_view s) : Tekst() { Zet(Knip(s, N)); }   // NOLINT: implicit on purpose
+    Tekst(const char* s) : Tekst() { Zet(Knip(s, N)); }        // NOLINT
+    Tekst(const std::string& s) : Tekst() { Zet(Knip(s, N)); } // NOLINT
+
+    Tekst(const Tekst& ander) : Tekst() { Zet(ander.view()); }
+    Tekst(Tekst&& ander) noexcept { NeemOver(ander); }
+    Tekst& operator=(const Tekst& ander) {
+        if (this != &ander) {
+            Zet(ander.view());
+        }
+        return *this;
+    }
+    Tekst& operator=(Tekst&& ander) noexcept {
+        if (this != &ander) {
+            GeefVrij();
+            NeemOver(ander);
+        }
+        return *this;
+    }
+    ~Tekst() { GeefVrij(); }
 
     Tekst& operator=(std::string_view s) {
-        waarde_ = Knip(s, N);
+        Zet(Knip(s, N));
         return *this;
     }
     Tekst& operator=(const char* s) { return *this = std::string_view(s); }
     Tekst& operator=(const std::string& s) { return *this = std::string_view(s); }
 
-    const std::string& str() const { return waarde_; }
-    const char* c_str() const { return waarde_.c_str(); }
-    operator const std::string&() const { return waarde_; } // NOLINT
-    operator std::string_view() const { return waarde_; }   // NOLINT
-    bool empty() const { return waarde_.empty(); }
-    std::size_t size() const { return waarde_.size(); }
+    // A copy: a view or pointer taken from it lives only as long as the copy.
+    std::string str() const { return std::string(view()); }
+    std::string_view view() const { return {Tekens(), lengte_}; }
+    const char* c_str() const { return Tekens(); }
+    operator std::string() const { return str(); }       // NOLINT
+    operator std::string_view() const { return view(); } // NOLINT
+    bool empty() const { return lengte_ == 0; }
+    std::size_t size() const { return lengte_; }
 
-    friend bool operator==(const Tekst& a, const Tekst& b) { return a.waarde_ == b.waarde_; }
-    friend bool operator==(const Tekst& a, std::string_view b) { return a.waarde_ == b; }
-    friend bool operator==(const Tekst& a, const char* b) { return a.waarde_ == b; }
-    friend bool operator==(const Tekst& a, const std::string& b) { return a.waarde_ == b; }
+    friend bool operator==(const Tekst& a, const Tekst& b) { return a.view() == b.view(); }
+    friend bool operator==(const Tekst& a, std::string_view b) { return a.view() == b; }
+    friend bool operator==(const Tekst& a, const char* b) { return a.view() == b; }
+    friend bool operator==(const Tekst& a, const std::string& b) { return a.view() == b; }
     friend std::string operator+(const Tekst& a, std::string_view b) {
-        std::string r = a.waarde_;
+        std::string r;
+        r.reserve(a.size() + b.size());
+        r += a.view();
         r += b;
         return r;
     }
     friend std::string operator+(std::string_view a, const Tekst& b) {
-        std::string r(a);
-        r += b.waarde_;
+        std::string r;
+        r.reserve(a.size() + b.size());
+        r += a;
+        r += b.view();
         return r;
     }
-    friend std::ostream& operator<<(std::ostream& os, const Tekst& t) { return os << t.waarde_; }
+    friend std::ostream& operator<<(std::ostream& os, const Tekst& t) { return os << t.view(); }
 
-private:
+  private:
     // The binary reader's texts are within N characters of the
     // Windows-1252 repertoire already; it stores them without cutting again.
     friend class BinaireLezer;
 
-    std::string waarde_;
+    // Room inside the object; at least a pointer, for a text that is kept
+    // in a block of its own.
+    static constexpr std::size_t kBinnen = N < sizeof(char*) ? sizeof(char*) : N;
+    // A text of N characters takes at most 3 * N bytes.
+    using Lengte = std::conditional_t<3 * N <= 0xFF, std::uint8_t, std::uint16_t>;
+
+    bool OpBlok() const { return lengte_ > kBinnen; }
+    char* Blok() const {
+        char* p = nullptr;
+        std::memcpy(&p, buf_, sizeof p);
+        return p;
+    }
+    const char* Tekens() const { return OpBlok() ? Blok() : buf_; }
+
+    // Stores a text that is already cut and mapped. The text may lie in
+    // this field's own room, so the old block goes only after the copy.
+    void Zet(std::string_view s) {
+        if (s.size() > kBinnen) {
+            char* blok = new char[s.size() + 1];
+            std::memcpy(blok, s.data(), s.size());
+            blok[s.size()] = '\0';
+            GeefVrij();
+            std::memcpy(buf_, &blok, sizeof blok);
+        } else {
+            char* oud = OpBlok() ? Blok() : nullptr;
+            if (!s.empty()) {
+                std::memmove(buf_, s.data(), s.size());
+            }
+            buf_[s.size()] = '\0';
+            delete[] oud;
+        }
+        lengte_ = static_cast<Lengte>(s.size());
+    }
+    void GeefVrij() {
+        if (OpBlok()) {
+            delete[] Blok();
+        }
+        lengte_ = 0;
+        buf_[0] = '\0';
+    }
+    // Takes the other's text, block and all; the other is left empty.
+    void NeemOver(Tekst& ander) {
+        std::memcpy(buf_, ander.buf_, ander.OpBlok() ? sizeof(char*) : ander.lengte_ + 1u);
+        lengte_ = ander.lengte_;
+        ander.lengte_ = 0;
+        ander.buf_[0] = '\0';
+    }
+
+    // Only the used part of the room is ever written or read.
+    char buf_[kBinnen + 1];
+    Lengte lengte_ = 0;
 };
 
 } // namespace zul

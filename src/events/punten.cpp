@@ -212,7 +212,7 @@ int BerekenMeerkampPunten(const Programma& p, TOnderdeel& onderdeel, std::string
                           std::string_view prestatie) {
     PuntenOmgeving omgeving;
     if (p.Wedstrijd) {
-        omgeving.WedstrijdDatum = p.Wedstrijd->Datum.str();
+        omgeving.WedstrijdDatum = p.Wedstrijd->Datum.view();
     }
     if (const TCategorie* c = p.Categorie()) {
         omgeving.sekse = SekseVanCategorie(*c);
@@ -268,7 +268,7 @@ bool KiesTabel(Programma& p, const TCategorie& categorie, TOnderdeel& meerkamp, 
         isCompetitie && p.Wedstrijd->CompetitieKeuze == 2 && PlaatsbepalingOnvolledig(sub);
 
     PuntenOmgeving omgeving;
-    omgeving.WedstrijdDatum = p.Wedstrijd ? p.Wedstrijd->Datum.str() : std::string_view{};
+    omgeving.WedstrijdDatum = p.Wedstrijd ? p.Wedstrijd->Datum.view() : std::string_view{};
     omgeving.sekse = SekseVanCategorie(categorie);
     const bool scoort = !sleutel.empty() && !geblokkeerd;
     // The birth date of the first participant of a number, as
@@ -282,7 +282,7 @@ bool KiesTabel(Programma& p, const TCategorie& categorie, TOnderdeel& meerkamp, 
         }
         const auto d = deelnemers.find(entry->Startnummer);
         const std::string_view geboortedatum =
-            d != deelnemers.end() ? DeelnemerOp(*p.Wedstrijd, d->second)->Geboortedatum.str()
+            d != deelnemers.end() ? DeelnemerOp(*p.Wedstrijd, d->second)->Geboortedatum.view()
                                   : std::string_view{};
         entry->Punten = BerekenMeerkampPunten(sub, sleutel, puntenNaam, geboortedatum,
                                               entry->Prestatie.str(), omgeving);

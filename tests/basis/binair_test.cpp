@@ -63,6 +63,25 @@ TEST(Binair, TekstLijstRondreis) {
     EXPECT_EQ(lijst[2], "9.00");
 }
 
+// A field read whole from the file: ten Windows-1252 bytes that are each
+// three UTF-8 bytes in the program.
+TEST(Binair, VolleTekstMetLangeTekensBlijftHeel) {
+    const std::string bytes = std::string("\x0A", 1) + std::string(10, '\x80');
+    BinaireLezer l(bytes);
+    Tekst<10> veld = "oud";
+    l.Lees(veld);
+    std::string verwacht;
+    for (int i = 0; i < 10; ++i) {
+        verwacht += "\u20AC";
+    }
+    EXPECT_EQ(veld, verwacht);
+    EXPECT_TRUE(l.AanHetEinde());
+
+    BinaireSchrijver s;
+    s.Schrijf(veld);
+    EXPECT_EQ(s.Data(), bytes);
+}
+
 enum class Veld { Int32, Tekst4, Lijst4 };
 
 struct Schade {

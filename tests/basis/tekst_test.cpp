@@ -2,6 +2,10 @@
 
 #include "basis/tekst.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace zul {
 namespace {
 
@@ -29,6 +33,96 @@ TEST(Tekst, VeldKnipBijElkeToekenning) {
     t = std::string("xy");
     EXPECT_EQ(t.str(), "xy");
     EXPECT_EQ(t + "z", "xyz");
+}
+
+// A large meet holds millions of fields: a short one must not take the
+// room of a std::string, and a 30-character one no block of its own.
+TEST(Tekst, VeldHoudtZijnTekensInZichZelf) {
+    EXPECT_LE(sizeof(Tekst<10>), 16u);
+    EXPECT_LE(sizeof(Tekst<30>), 32u);
+    EXPECT_LE(sizeof(Tekst<4>), 10u);
+}
+
+// Cutting counts characters; a full field of characters of two or three
+// UTF-8 bytes is longer in bytes than its capacity and must stay whole.
+TEST(Tekst, VeldKnipTekensVanMeerdereBytes) {
+    struct Geval {
+        std::string invoer;
+        std::string verwacht;
+    };
+    const std::string euro = "\u20AC";
+    std::string tienEuro;
+    for (int i = 0; i < 10; ++i) {
+        tienEuro += euro;
+    }
+    const Geval tien[] = {
+        {tienEuro + euro + euro, tienEuro},
+        {"\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9",
+         "\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9"},
+        {"Zo\u00EB \u00D6zt\u00FCrk-\u00C7elik", "Zo\u00EB \u00D6zt\u00FCrk"},
+        {"abc\u2014\u201Cd\u201D\u2026xyz", "abc\u2014\u201Cd\u201D\u2026xy"},
+        {"\u65E5\u672C\u8A9E", "???"},
+    };
+    for (const auto& g : tien) {
+        const Tekst<10> t = g.invoer;
+        EXPECT_EQ(t.view(), g.verwacht) << g.invoer;
+        EXPECT_EQ(t.size(), g.verwacht.size()) << g.invoer;
+        EXPECT_EQ(std::string(t.c_str()), g.verwacht) << g.invoer;
+        EXPECT_EQ(t.view().data(), t.c_str()) << g.invoer;
+    }
+    // The smallest fields too: four euro signs are twelve bytes.
+    Tekst<4> kort = tienEuro;
+    EXPECT_EQ(kort.view(), euro + euro + euro + euro);
+    kort = "x";
+    EXPECT_EQ(kort, "x");
+}
+
+// Copies and moves between fields in every state: empty, a short text kept
+// inside, a long one (in bytes) in a block of its own.
+TEST(Tekst, KopieEnVerplaatsingHoudenDeTekst) {
+    const std::string lang = "\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC\u20AC";
+    const std::string waarden[] = {"", "14.30", "abcdefghij", lang};
+    for (const auto& a : waarden) {
+        for (const auto& b : waarden) {
+            const Tekst<10> bron = a;
+            Tekst<10> kopie(bron);
+            EXPECT_EQ(kopie, a);
+            EXPECT_EQ(bron, a);
+
+            Tekst<10> doel = b;
+            doel = bron;
+            EXPECT_EQ(doel, a) << b;
+
+            Tekst<10> weg = a;
+            Tekst<10> verplaatst(std::move(weg));
+            EXPECT_EQ(verplaatst, a);
+
+            Tekst<10> doel2 = b;
+            doel2 = std::move(verplaatst);
+            EXPECT_EQ(doel2, a) << b;
+
+            doel2 = b;
+            EXPECT_EQ(doel2, b) << a;
+        }
+    }
+    Tekst<10> zelf = lang;
+    const Tekst<10>& alias = zelf;
+    zelf = alias;
+    EXPECT_EQ(zelf, lang);
+    zelf = zelf.view(); // from its own block
+    EXPECT_EQ(zelf, lang);
+    zelf = "kort";
+    zelf = zelf.view().substr(1); // from its own room
+    EXPECT_EQ(zelf, "ort");
+
+    // A list of fields keeps every value when it grows and moves them.
+    std::vector<Tekst<10>> lijst;
+    for (int i = 0; i < 50; ++i) {
+        lijst.emplace_back(i % 2 == 0 ? lang : std::to_string(i));
+    }
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(lijst[static_cast<std::size_t>(i)], i % 2 == 0 ? lang : std::to_string(i));
+    }
 }
 
 TEST(Tekst, Windows1252HeenEnTerug) {

@@ -58,7 +58,8 @@ template <typename F> auto Bron(const fs::path& pad, F&& lees) {
 // Men's classes carry 1, women's 0, as the automatic category choice and
 // the points tables expect.
 void ControleerGeslacht(const std::string& bestand, const TCategorie& c) {
-    const std::string_view naam = c.ZelfAangemaakt == 1 ? c.GelijkAanCategorie.str() : c.Naam.str();
+    const std::string_view naam =
+        c.ZelfAangemaakt == 1 ? c.GelijkAanCategorie.view() : c.Naam.view();
     const bool man = naam.starts_with("Jongens") || naam.starts_with("Mannen");
     const bool vrouw = naam.starts_with("Meisjes") || naam.starts_with("Vrouwen");
     if ((man && c.Geslacht != 1) || (vrouw && c.Geslacht != 0)) {
