@@ -190,7 +190,9 @@ bool MeldOnleesbaar(Programma& p, const TOnderdeel& onderdeel) {
 
 TOnderdeel* VolgendeRonde(const Programma& p) {
     const TOnderdeel* hoofd = p.Onderdeel();
-    if (hoofd == nullptr || p.HuidigSubOnderdeel < -1) {
+    // The items of a combined event are its parts, each holding every
+    // participant's result: none of them is a round to be refilled.
+    if (hoofd == nullptr || hoofd->IsMeerkamp == 1 || p.HuidigSubOnderdeel < -1) {
         return nullptr;
     }
     return hoofd->SubOnderdeel(p.HuidigSubOnderdeel + 1);
@@ -245,7 +247,9 @@ void Kwalificeer(Programma& p, const TOnderdeel& onderdeel, int aantal) {
 }
 
 bool KwalificatieVolgendeRonde(Programma& p, const TOnderdeel& onderdeel) {
-    TOnderdeel* volgende = VolgendeRonde(p);
+    // From a finale or b-loop the next item is no round that qualifiers go
+    // to, so it is never emptied.
+    TOnderdeel* volgende = KwalificatieMogelijk(p) ? VolgendeRonde(p) : nullptr;
     if (volgende == nullptr || !p.Wedstrijd || MeldOnleesbaar(p, onderdeel)) {
         return false;
     }
@@ -286,7 +290,7 @@ bool KwalificatieVolgendeRonde(Programma& p, const TOnderdeel& onderdeel) {
 }
 
 bool ZetGekwalificeerdenDoor(Programma& p) {
-    TOnderdeel* volgende = VolgendeRonde(p);
+    TOnderdeel* volgende = KwalificatieMogelijk(p) ? VolgendeRonde(p) : nullptr;
     const TOnderdeel* onderdeel = p.WerkOnderdeel();
     if (volgende == nullptr || onderdeel == nullptr) {
         return false;
