@@ -131,7 +131,7 @@ int SorteerVoorRangschikking(UitslagenLijst& lijst, int typeOnderdeel) {
     return series;
 }
 
-bool BepaalPlaatsen(Programma& p, int aantalSeries, bool estafette) {
+bool BepaalPlaatsen(Programma& p, int aantalSeries) {
     p.PaginaWijziging = 4;
     UitslagenLijst& lijst = p.Uitslagen;
     if (aantalSeries == 1) {
@@ -148,16 +148,14 @@ bool BepaalPlaatsen(Programma& p, int aantalSeries, bool estafette) {
     }
     // Every heat that has rows is ranked, also one whose number lies above
     // the count of heats (a gap left by moving rows by hand), so that no
-    // row keeps a place from before.
+    // row keeps a place from before. A relay row is one team, so a heat
+    // holds as many teams as rows; counting team keys instead would miss
+    // teams of merged events, which reuse the same keys.
     const RijenPerSerieLijst heats = RijenPerSerie(lijst);
-    const auto ploegen =
-        estafette ? AantalPloegenPerSerie(lijst) : std::array<int, MaxSerieNummer + 1>{};
     bool gelukt = true;
     for (int h = 1; h <= MaxSerieNummer; ++h) {
         const auto& heat = heats[static_cast<std::size_t>(h)];
-        const int n =
-            estafette ? ploegen[static_cast<std::size_t>(h)] : static_cast<int>(heat.size());
-        gelukt = PlaatsSerie(lijst, heat, n, false) && gelukt;
+        gelukt = PlaatsSerie(lijst, heat, static_cast<int>(heat.size()), false) && gelukt;
     }
     return gelukt;
 }
@@ -169,7 +167,7 @@ Plaatsuitkomst Plaatsbepaling(Programma& p, const TOnderdeel& onderdeel) {
         return Plaatsuitkomst::Onleesbaar;
     }
     const int series = SorteerVoorRangschikking(lijst, onderdeel.TypeOnderdeel);
-    const bool gelukt = BepaalPlaatsen(p, series, onderdeel.IsEstafette());
+    const bool gelukt = BepaalPlaatsen(p, series);
     SorteerOpGroepSerieEnBaan(lijst);
     return gelukt ? Plaatsuitkomst::Geplaatst : Plaatsuitkomst::GelijkePrestaties;
 }

@@ -32,8 +32,8 @@ int SorteerVoorRangschikking(UitslagenLijst& lijst, int typeOnderdeel);
 // places run over all rows (1, 2, 2, 4); with several, every heat is
 // ranked on its own and a run of equal results in a heat gets no place
 // (1, -1, -1, 4), and the answer is false. Rows without a heat (0) are
-// then left as they are.
-bool BepaalPlaatsen(Programma& p, int aantalSeries, bool estafette);
+// then left as they are. Every row counts as one athlete or relay team.
+bool BepaalPlaatsen(Programma& p, int aantalSeries);
 
 // Ranks `p.Uitslagen` for the event (its TypeOnderdeel decides what is
 // better) and leaves it sorted by group, heat and lane. A result that

@@ -222,13 +222,12 @@ void OngeplaatsteIndeling(Rijen& rijen, int perSerie, int series, const TOnderde
     SorteerRijen(rijen, VolgordeOpVereniging{});
     VerdeelOverSeries(rijen, series, willekeurig);
 
+    // A relay row is one team, so a heat's lanes are counted by its rows:
+    // the team keys of merged relay events repeat across categories.
     const RijenPerSerieLijst perHeat = RijenPerSerie(rijen);
-    const auto ploegen =
-        o.IsEstafette() ? AantalPloegenPerSerie(rijen) : decltype(AantalPloegenPerSerie(rijen)){};
     for (int k = 1; k <= series; ++k) {
         const auto& heat = perHeat[static_cast<std::size_t>(k)];
-        const int n =
-            o.IsEstafette() ? ploegen[static_cast<std::size_t>(k)] : static_cast<int>(heat.size());
+        const int n = static_cast<int>(heat.size());
         if (n <= 0) {
             continue;
         }
