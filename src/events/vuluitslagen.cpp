@@ -124,8 +124,19 @@ std::string EstafettePloegNaam(const TOnderdeel& o, std::int32_t nummer) {
     return o.EstafettePloegen[static_cast<std::size_t>(nummer)].str();
 }
 
+// The relay team names are kept by the main event only: a later round
+// made by qualification has none of its own.
+const TOnderdeel& PloegNamenBron(const TWedstrijd& w, const TOnderdeel& onderdeel) {
+    const auto pos = ZoekOnderdeelPositie(w, &onderdeel);
+    if (!pos || pos->SubOnderdeel < 0) {
+        return onderdeel;
+    }
+    return *w.Categorie(pos->Categorie)->Onderdeel(pos->Onderdeel);
+}
+
 void VulEstafetteRijen(Programma& p, const TOnderdeel& onderdeel, const StartnummerIndex& index) {
     const TWedstrijd& w = *p.Wedstrijd;
+    const TOnderdeel& namen = PloegNamenBron(w, onderdeel);
     // Teams are only joined with rows of this event: merged relays of other
     // categories can carry the same key.
     std::map<std::pair<std::int32_t, std::int32_t>, std::size_t> rijVanSleutel;
@@ -149,7 +160,7 @@ void VulEstafetteRijen(Programma& p, const TOnderdeel& onderdeel, const Startnum
         rij.PloegNummer = sleutel.first;
         rij.Licentienummer = sleutel.second;
         rij.Vereniging = w.IsCompetitie() ? gevonden->deelnemer->Vereniging.str()
-                                          : EstafettePloegNaam(onderdeel, pr->PloegNummer);
+                                          : EstafettePloegNaam(namen, pr->PloegNummer);
         rij.Geslacht = gevonden->deelnemer->Geslacht;
         NeemPrestatieOver(rij, *pr);
         rij.PloegVolgorde = gevonden->ploeg->Lootvolgorde;

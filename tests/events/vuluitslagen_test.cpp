@@ -196,6 +196,28 @@ TEST_F(VulUitslagenTest, RelayTeamsInAnOpenMeet) {
     EXPECT_EQ(p.Uitslagen[0].Serie, 2); // result fields from the first member
 }
 
+TEST_F(VulUitslagenTest, RelayTeamNamesInALaterRoundComeFromTheMainEvent) {
+    // Qualification makes the finale's entries; the names stay with the
+    // main event, the round has none of its own.
+    TCategorie& c = Categorie("Senioren");
+    for (std::int32_t n : {1, 2, 3, 4}) {
+        Deelnemer(c, 0, n);
+    }
+    TOnderdeel& o = Onderdeel(c, "4x100m", Type::Estafette);
+    o.EstafettePloegen = {Tekst<30>("AV Snel A"), Tekst<30>("AV Snel B")};
+    o.Finale = 1;
+    TOnderdeel& finale = Sub(o, "4x100m - finale");
+    Inschrijving(finale, 3, 1);
+    Inschrijving(finale, 1, 0);
+    Inschrijving(finale, 4, 1);
+
+    VulUitslagenLijst(p, finale, true, false);
+    ASSERT_EQ(p.Uitslagen.size(), 2u);
+    EXPECT_EQ(p.Uitslagen[0].Achternaam, "3,4");
+    EXPECT_EQ(p.Uitslagen[0].Vereniging, "AV Snel B");
+    EXPECT_EQ(p.Uitslagen[1].Vereniging, "AV Snel A");
+}
+
 TEST_F(VulUitslagenTest, RelayTeamsInACompetitionUseTheClub) {
     p.Wedstrijd->WedstrijdType = 1;
     TCategorie& c = Categorie("Junioren CD", 2);
