@@ -146,7 +146,14 @@ struct Instelling {
     const TWedstrijd& wedstrijd;
     const TOnderdeel& onderdeel;
     bool latereRonde;
+    SeedSoort seeds;
 };
+
+// The kind whose rule orders the seeds: points totals are better when
+// higher, also in a running part.
+int SeedType(const Instelling& in) {
+    return in.seeds == SeedSoort::MeerkampPunten ? Type::Meerkamp : in.onderdeel.TypeOnderdeel;
+}
 
 // Seeded lanes: the rows first in the block (the weaker seeds in an early
 // round, the better ones in a final) draw from the outer lanes.
@@ -178,9 +185,8 @@ void PlaatsBanen(Rijen& rijen, std::size_t van, int n, Banen b, const Instelling
 void GeplaatsteIndeling(Rijen& rijen, int perSerie, int series, bool laatsteRonde,
                         const Instelling& in, const Willekeurig& willekeurig) {
     const TOnderdeel& o = in.onderdeel;
-    const int type = o.TypeOnderdeel;
     const bool veld = o.IsVeldOnderdeel();
-    SorteerOpPrestatie(rijen, type, true, veld || laatsteRonde);
+    SorteerOpPrestatie(rijen, SeedType(in), true, veld || laatsteRonde);
     if (o.Finale == 1) {
         // First round of an event with later rounds: spread the seeds.
         VerdeelOverSeries(rijen, series, willekeurig);
@@ -354,7 +360,7 @@ int AantalPloegenInSerie(const UitslagenLijst& lijst, int serie) {
 }
 
 bool MaakSerieIndeling(Programma& p, const TOnderdeel& onderdeel, bool metPrestaties,
-                       bool laatsteRonde, const Willekeurig& willekeurig) {
+                       bool laatsteRonde, SeedSoort seeds, const Willekeurig& willekeurig) {
     if (!p.Wedstrijd) {
         return false;
     }
@@ -383,7 +389,7 @@ bool MaakSerieIndeling(Programma& p, const TOnderdeel& onderdeel, bool metPresta
             return false;
         }
     }
-    const Instelling in{*p.Wedstrijd, onderdeel, p.HuidigSubOnderdeel >= 0};
+    const Instelling in{*p.Wedstrijd, onderdeel, p.HuidigSubOnderdeel >= 0, seeds};
     UitslagenLijst resultaat;
     resultaat.reserve(p.Uitslagen.size());
     for (auto& d : doorgangen) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "events/vuluitslagen.h"
 #include "model/hulplijsten.h"
 #include "model/onderdeel.h"
 #include "model/programma.h"
@@ -48,11 +49,12 @@ std::array<int, MaxSerieNummer + 1> AantalPloegenPerSerie(const UitslagenLijst& 
 using RijenPerSerieLijst = std::array<std::vector<std::size_t>, MaxSerieNummer + 1>;
 RijenPerSerieLijst RijenPerSerie(const UitslagenLijst& lijst);
 
-// The automatic assignment of the whole working list `p.Uitslagen`.
-// Returns false, with the list untouched, when a seed cannot be compared
-// or the heats would not fit the heat field.
+// The automatic assignment of the whole working list `p.Uitslagen`. The
+// seeds are ordered by `seeds`, as the list build reported it; heats, lanes and the order of
+// competing follow the event's own kind. Returns false, with the list untouched, when a seed cannot
+// be compared or the heats would not fit the heat field.
 bool MaakSerieIndeling(Programma& p, const TOnderdeel& onderdeel, bool metPrestaties,
-                       bool laatsteRonde, const Willekeurig& willekeurig);
+                       bool laatsteRonde, SeedSoort seeds, const Willekeurig& willekeurig);
 
 // Copies heat and lane of every entry of another event (another part of
 // the same combined event) into the row of the same participant.

@@ -213,49 +213,45 @@ void VulPersoonRijen(Programma& p, const TOnderdeel& onderdeel, const Startnumme
 
 } // namespace
 
-void VulUitslagenLijst(Programma& p, const TOnderdeel& onderdeel, bool nieuweLijst,
-                       bool meerkampPuntenAlsSeed, const TOnderdeel* meerkamp) {
+SeedSoort VulUitslagenLijst(Programma& p, const TOnderdeel& onderdeel, bool nieuweLijst,
+                            bool meerkampPuntenAlsSeed, const TOnderdeel* meerkamp) {
     const SelectieBewaarder bewaard(p);
     if (nieuweLijst) {
         p.Uitslagen.clear();
     }
     if (!p.Wedstrijd) {
-        return;
+        return SeedSoort::EigenPrestatie;
     }
     const StartnummerIndex index = BouwStartnummerIndex(*p.Wedstrijd);
     p.Uitslagen.reserve(p.Uitslagen.size() + onderdeel.Prestaties.size());
     if (onderdeel.IsEstafette()) {
         VulEstafetteRijen(p, onderdeel, index);
-        return;
+        return SeedSoort::EigenPrestatie;
     }
     const TOnderdeel* seedBron = nullptr;
     if (meerkampPuntenAlsSeed) {
         seedBron = meerkamp != nullptr ? meerkamp : MeerkampVan(*p.Wedstrijd, onderdeel);
     }
     VulPersoonRijen(p, onderdeel, index, seedBron);
+    return seedBron != nullptr ? SeedSoort::MeerkampPunten : SeedSoort::EigenPrestatie;
 }
 
-void VulHuidigeUitslagen(Programma& p, bool nieuweLijst, bool seedOptie) {
+SeedSoort VulHuidigeUitslagen(Programma& p, bool nieuweLijst, bool seedOptie) {
     const TOnderdeel* hoofd = p.Onderdeel();
-    if (hoofd == nullptr) {
-        if (nieuweLijst) {
-            p.Uitslagen.clear();
-        }
-        return;
-    }
-    if (p.HuidigSubOnderdeel < 0) {
-        VulUitslagenLijst(p, *hoofd, nieuweLijst, false);
-        return;
-    }
-    const TOnderdeel* deel = hoofd->SubOnderdeel(p.HuidigSubOnderdeel);
+    const TOnderdeel* deel = hoofd != nullptr && p.HuidigSubOnderdeel >= 0
+                                 ? hoofd->SubOnderdeel(p.HuidigSubOnderdeel)
+                                 : hoofd;
     if (deel == nullptr) {
         if (nieuweLijst) {
             p.Uitslagen.clear();
         }
-        return;
+        return SeedSoort::EigenPrestatie;
+    }
+    if (deel == hoofd) {
+        return VulUitslagenLijst(p, *hoofd, nieuweLijst, false);
     }
     const bool seed = seedOptie && hoofd->IsMeerkamp == 1;
-    VulUitslagenLijst(p, *deel, nieuweLijst, seed, seed ? hoofd : nullptr);
+    return VulUitslagenLijst(p, *deel, nieuweLijst, seed, seed ? hoofd : nullptr);
 }
 
 namespace {

@@ -51,7 +51,7 @@ class SamengevoegdeEstafetteTest : public ::testing::Test {
 TEST_F(SamengevoegdeEstafetteTest, ElkePloegKrijgtEenEigenBaan) {
     ASSERT_EQ(p.Uitslagen.size(), 3U);
     for (unsigned zaad = 0; zaad < 6; ++zaad) {
-        ASSERT_TRUE(MaakSerieIndeling(p, Estafette(), false, false,
+        ASSERT_TRUE(MaakSerieIndeling(p, Estafette(), false, false, SeedSoort::EigenPrestatie,
                                       [zaad](int n) { return static_cast<int>(zaad) % n; }));
         std::set<int> banen;
         for (const auto& rij : p.Uitslagen) {

@@ -292,21 +292,30 @@ class MeerkampTest : public VulUitslagenTest {
 };
 
 TEST_F(MeerkampTest, PointsOfTheMainEventSeedThePart) {
-    VulUitslagenLijst(p, *laatste, true, true);
+    // The build tells which seeds it made, so that the heats order points
+    // highest first and the part's own times by the part's rule.
+    EXPECT_EQ(VulUitslagenLijst(p, *laatste, true, true), SeedSoort::MeerkampPunten);
     EXPECT_EQ(Seeds(), (std::vector<std::string>{"2450", "2980"}));
 
-    VulUitslagenLijst(p, *laatste, true, true, hoofd);
+    EXPECT_EQ(VulUitslagenLijst(p, *laatste, true, true, hoofd), SeedSoort::MeerkampPunten);
     EXPECT_EQ(Seeds(), (std::vector<std::string>{"2450", "2980"}));
 
-    VulUitslagenLijst(p, *laatste, true, false);
+    EXPECT_EQ(VulUitslagenLijst(p, *laatste, true, false), SeedSoort::EigenPrestatie);
     EXPECT_EQ(Seeds(), (std::vector<std::string>{"1.55.0", "1.49.0"}));
 
     // Through the current selection.
     p.HuidigeCategorie = 0;
     p.HuidigOnderdeel = 0;
     p.HuidigSubOnderdeel = 1;
-    VulHuidigeUitslagen(p, true, true);
+    EXPECT_EQ(VulHuidigeUitslagen(p, true, true), SeedSoort::MeerkampPunten);
     EXPECT_EQ(Seeds(), (std::vector<std::string>{"2450", "2980"}));
+    EXPECT_EQ(VulHuidigeUitslagen(p, true, false), SeedSoort::EigenPrestatie);
+    EXPECT_EQ(Seeds(), (std::vector<std::string>{"1.55.0", "1.49.0"}));
+
+    // A part of no combined event in the meet keeps its own seeds.
+    TOnderdeel los("600m");
+    los.TypeOnderdeel = Type::LoopTijd;
+    EXPECT_EQ(VulUitslagenLijst(p, los, true, true), SeedSoort::EigenPrestatie);
 }
 
 TEST_F(MeerkampTest, NoPointsYetIsNoSeed) {
