@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -116,39 +117,58 @@ class Doorzetter {
     std::map<std::pair<std::int32_t, std::int32_t>, std::vector<const TPrestatie*>> ploegen_;
 };
 
-void KwalificeerNaar(Programma& p, const TOnderdeel& onderdeel, int aantal, TOnderdeel& volgende) {
+// What qualification reads of a row, gathered in list order so that the
+// walk in result order does not jump through the rows themselves.
+struct Kandidaat {
+    std::int32_t plaats = -1;
+    std::uint8_t merk = Kwalificatiemerk::Geen;
+    bool echt = false;
+};
+
+// `volgorde` holds the row positions in result order, the best last.
+void KwalificeerNaar(Programma& p, const TOnderdeel& onderdeel, int aantal, TOnderdeel& volgende,
+                     const std::vector<std::uint32_t>& volgorde) {
     UitslagenLijst& lijst = p.Uitslagen;
+    std::vector<Kandidaat> kandidaten;
+    kandidaten.reserve(lijst.size());
+    for (const auto& rij : lijst) {
+        kandidaten.push_back({rij.Plaatsing, rij.Kwalificatie, IsEchtePrestatie(rij.Prestatie)});
+    }
     Doorzetter doorzetter(p, onderdeel, volgende);
+    const auto markeer = [&](std::size_t k, std::uint8_t merk) {
+        kandidaten[volgorde[k]].merk = merk;
+        THUitslagen& rij = lijst[volgorde[k]];
+        rij.Kwalificatie = merk;
+        doorzetter.ZetDoor(rij);
+    };
+    const auto kandidaat = [&](std::size_t k) -> const Kandidaat& {
+        return kandidaten[volgorde[k]];
+    };
     int i = 0;
     const int perSerie = onderdeel.OvergangsRegels;
     // The first n of every heat go through whatever the number to take.
     if (perSerie >= 1) {
-        for (std::size_t k = lijst.size(); k-- > 0;) {
-            THUitslagen& rij = lijst[k];
-            if (rij.Plaatsing >= 1 && rij.Plaatsing <= perSerie) {
-                rij.Kwalificatie = Kwalificatiemerk::OpPlaats;
-                doorzetter.ZetDoor(rij);
+        for (std::size_t k = volgorde.size(); k-- > 0;) {
+            if (kandidaat(k).plaats >= 1 && kandidaat(k).plaats <= perSerie) {
+                markeer(k, Kwalificatiemerk::OpPlaats);
                 ++i;
             }
         }
     }
     const bool veld = onderdeel.IsVeldOnderdeel();
-    for (std::size_t k = lijst.size(); k-- > 0 && i < aantal;) {
-        THUitslagen& rij = lijst[k];
+    for (std::size_t k = volgorde.size(); k-- > 0 && i < aantal;) {
         // Only a row with a real result can go through on performance.
-        if (rij.Kwalificatie != Kwalificatiemerk::Geen || !IsEchtePrestatie(rij.Prestatie)) {
+        if (kandidaat(k).merk != Kwalificatiemerk::Geen || !kandidaat(k).echt) {
             continue;
         }
-        rij.Kwalificatie = Kwalificatiemerk::OpPrestatie;
-        doorzetter.ZetDoor(rij);
+        markeer(k, Kwalificatiemerk::OpPrestatie);
         ++i;
         if (veld && i == aantal && k > 0) {
             // A field event takes along one athlete who shares the last place.
-            THUitslagen& volgendeRij = lijst[k - 1];
-            if (rij.Plaatsing >= 1 && volgendeRij.Plaatsing == rij.Plaatsing &&
-                volgendeRij.Kwalificatie == Kwalificatiemerk::Geen) {
-                volgendeRij.Kwalificatie = Kwalificatiemerk::OpPrestatie;
-                doorzetter.ZetDoor(volgendeRij);
+            const Kandidaat& volgendeRij = kandidaat(k - 1);
+            if (kandidaat(k).plaats >= 1 && volgendeRij.plaats == kandidaat(k).plaats &&
+                volgendeRij.merk == Kwalificatiemerk::Geen) {
+                markeer(k - 1, Kwalificatiemerk::OpPrestatie);
             }
         }
     }
@@ -242,7 +262,9 @@ void LeegVolgendeRonde(Programma& p) {
 
 void Kwalificeer(Programma& p, const TOnderdeel& onderdeel, int aantal) {
     if (TOnderdeel* volgende = VolgendeRonde(p)) {
-        KwalificeerNaar(p, onderdeel, aantal, *volgende);
+        std::vector<std::uint32_t> volgorde(p.Uitslagen.size());
+        std::iota(volgorde.begin(), volgorde.end(), 0U);
+        KwalificeerNaar(p, onderdeel, aantal, *volgende, volgorde);
     }
 }
 
@@ -254,7 +276,10 @@ bool KwalificatieVolgendeRonde(Programma& p, const TOnderdeel& onderdeel) {
         return false;
     }
     UitslagenLijst& lijst = p.Uitslagen;
-    const int series = SorteerVoorRangschikking(lijst, onderdeel.TypeOnderdeel);
+    // The rows are walked in result order through their positions, and
+    // moved once at the end, into group, heat and lane order.
+    const Rangschikking r = RangschikkingsVolgorde(lijst, onderdeel.TypeOnderdeel);
+    const int series = r.Series;
 
     int volgendeSeries = AantalSeriesVolgendeRonde(p, onderdeel, series);
     if (volgende->AantalFinales != 0) {
@@ -266,7 +291,7 @@ bool KwalificatieVolgendeRonde(Programma& p, const TOnderdeel& onderdeel) {
     const int aantal = volgendeSeries > 0 ? AantalDoor(p, onderdeel, volgendeSeries) : 0;
     if (aantal <= 0) {
         p.gebruiker().meld(Soort::Fout, MeldingTeWeinig);
-        SorteerOpGroepSerieEnBaan(lijst);
+        ZetOpGroepSerieEnBaan(lijst, r.Volgorde);
         return false;
     }
 
@@ -281,11 +306,11 @@ bool KwalificatieVolgendeRonde(Programma& p, const TOnderdeel& onderdeel) {
         TOnderdeel* finale = p.Onderdeel()->SubOnderdeel(p.HuidigSubOnderdeel + 2);
         if (finale != nullptr && finale->TypeSeries == Ronde::Finale) {
             finale->Prestaties.clear();
-            KwalificeerNaar(p, onderdeel, aantal, *finale);
+            KwalificeerNaar(p, onderdeel, aantal, *finale, r.Volgorde);
         }
     }
-    KwalificeerNaar(p, onderdeel, aantal, *volgende);
-    SorteerOpGroepSerieEnBaan(lijst);
+    KwalificeerNaar(p, onderdeel, aantal, *volgende, r.Volgorde);
+    ZetOpGroepSerieEnBaan(lijst, r.Volgorde);
     return true;
 }
 

@@ -2,9 +2,13 @@
 // Ranking: every row of the working list gets its place from its result,
 // over all rows when there is one heat, per heat when there are several.
 
+#include <cstdint>
+#include <vector>
+
 #include "model/hulplijsten.h"
 #include "model/onderdeel.h"
 #include "model/programma.h"
+#include "notation/prestatie.h"
 
 namespace zul {
 
@@ -22,10 +26,23 @@ int AantalSeries(const UitslagenLijst& lijst, int groep);
 // Rows of heat `serie` (-1: every heat) in group `groep` (255: every group).
 int AantalInSerie(const UitslagenLijst& lijst, int serie, int groep);
 
-// Puts the list in the order that BepaalPlaatsen and Kwalificeer walk:
-// by result, the rows without a result first and the best result last.
-// Returns the number of heats, counted in group and heat order first.
+// The order that BepaalPlaatsen and Kwalificeer walk, as row positions:
+// by result, the rows without a result first and the best result last,
+// equal results in group and heat order; the number of heats, counted in
+// group and heat order; and every row's result key, in list order.
+struct Rangschikking {
+    std::vector<std::uint32_t> Volgorde;
+    int Series = 0;
+    std::vector<PrestatieSleutel> Sleutels;
+};
+Rangschikking RangschikkingsVolgorde(const UitslagenLijst& lijst, int typeOnderdeel);
+
+// Puts the list in that order and returns the number of heats.
 int SorteerVoorRangschikking(UitslagenLijst& lijst, int typeOnderdeel);
+
+// Sorts the list, as it is walked in `volgorde`, by group, heat and lane:
+// rows with the same three keep their walk order.
+void ZetOpGroepSerieEnBaan(UitslagenLijst& lijst, const std::vector<std::uint32_t>& volgorde);
 
 // The place assignment proper, on `p.Uitslagen` sorted by result with the
 // rows without a result first and the best result last. With one heat the

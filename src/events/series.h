@@ -67,8 +67,9 @@ int CompetitieBaanOffset(std::string_view naam);
 // Every row in heat 1, lane (offset + team order) mod 8 with 8 for 0.
 void CompetitieBaanIndeling(UitslagenLijst& lijst, const TOnderdeel& onderdeel);
 
-// Sorts the rows stably: an order of positions is sorted and each row is
-// moved once, which is much cheaper than moving rows during the sort.
+// Sorts the rows stably by any comparison: an order of positions is sorted
+// and each row is moved once. The orders below use the keyed sorts of the
+// working list instead, which read every result only once.
 using RijKleiner = std::function<bool(const THUitslagen&, const THUitslagen&)>;
 void SorteerRijen(UitslagenLijst& lijst, const RijKleiner& kleiner);
 // The orders this part needs: by group and heat; by group, heat and lane;
