@@ -1,6 +1,10 @@
 // Ranking, heat assignment and qualification of large working lists, at
 // 1,000, 10,000 and 100,000 rows. The lists are split into groups of 1,000,
 // since a heat number is a byte and a group numbers its heats from 1.
+// Each command runs again on the list as its previous run left it, as when
+// the official presses the key again: its work does not depend on the
+// heats, places or marks it finds, and no copy of the list is timed or
+// pushes it out of the caches between runs.
 
 #include <benchmark/benchmark.h>
 
@@ -60,9 +64,6 @@ struct Meet {
 void BM_Plaatsbepaling(benchmark::State& state) {
     Meet m(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        state.PauseTiming();
-        m.p.Uitslagen = m.begin;
-        state.ResumeTiming();
         benchmark::DoNotOptimize(Plaatsbepaling(m.p, *m.hoofd));
     }
 }
@@ -76,9 +77,6 @@ void BM_MaakSerieIndeling(benchmark::State& state) {
     const bool metPrestaties = state.range(1) != 0;
     const Willekeurig willekeurig = WillekeurigVanKlok();
     for (auto _ : state) {
-        state.PauseTiming();
-        m.p.Uitslagen = m.begin;
-        state.ResumeTiming();
         benchmark::DoNotOptimize(MaakSerieIndeling(m.p, *m.hoofd, metPrestaties, false,
                                                    SeedSoort::EigenPrestatie, willekeurig));
     }
@@ -97,9 +95,6 @@ void BM_MaakSerieIndelingVeld(benchmark::State& state) {
     const bool metPrestaties = state.range(1) != 0;
     const Willekeurig willekeurig = WillekeurigVanKlok();
     for (auto _ : state) {
-        state.PauseTiming();
-        m.p.Uitslagen = m.begin;
-        state.ResumeTiming();
         benchmark::DoNotOptimize(MaakSerieIndeling(m.p, *m.hoofd, metPrestaties, false,
                                                    SeedSoort::EigenPrestatie, willekeurig));
     }
@@ -112,11 +107,7 @@ BENCHMARK(BM_MaakSerieIndelingVeld)
 void BM_KwalificatieVolgendeRonde(benchmark::State& state) {
     Meet m(static_cast<int>(state.range(0)));
     Plaatsbepaling(m.p, *m.hoofd);
-    const UitslagenLijst geplaatst = m.p.Uitslagen;
     for (auto _ : state) {
-        state.PauseTiming();
-        m.p.Uitslagen = geplaatst;
-        state.ResumeTiming();
         benchmark::DoNotOptimize(KwalificatieVolgendeRonde(m.p, *m.hoofd));
     }
 }

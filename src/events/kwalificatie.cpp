@@ -117,23 +117,30 @@ class Doorzetter {
     std::map<std::pair<std::int32_t, std::int32_t>, std::vector<const TPrestatie*>> ploegen_;
 };
 
-// What qualification reads of a row, gathered in list order so that the
-// walk in result order does not jump through the rows themselves.
+// What qualification reads of a row, from what the ranking order read of
+// it, so that the walk in result order does not jump through the rows.
 struct Kandidaat {
     std::int32_t plaats = -1;
     std::uint8_t merk = Kwalificatiemerk::Geen;
     bool echt = false;
 };
 
-// `volgorde` holds the row positions in result order, the best last.
-void KwalificeerNaar(Programma& p, const TOnderdeel& onderdeel, int aantal, TOnderdeel& volgende,
-                     const std::vector<std::uint32_t>& volgorde) {
-    UitslagenLijst& lijst = p.Uitslagen;
+std::vector<Kandidaat> Kandidaten(const Rangschikking& r) {
     std::vector<Kandidaat> kandidaten;
-    kandidaten.reserve(lijst.size());
-    for (const auto& rij : lijst) {
-        kandidaten.push_back({rij.Plaatsing, rij.Kwalificatie, IsEchtePrestatie(rij.Prestatie)});
+    kandidaten.reserve(r.Rijen.size());
+    for (const RangRij& g : r.Rijen) {
+        kandidaten.push_back({g.Plaatsing, g.Kwalificatie, g.Sleutel.GeenUitslag == 0});
     }
+    return kandidaten;
+}
+
+// The ranking's order holds the row positions in result order, the best
+// last. A second pass (the b-loop after the finale) sees the marks of the
+// first in `kandidaten`.
+void KwalificeerNaar(Programma& p, const TOnderdeel& onderdeel, int aantal, TOnderdeel& volgende,
+                     const std::vector<std::uint32_t>& volgorde,
+                     std::vector<Kandidaat>& kandidaten) {
+    UitslagenLijst& lijst = p.Uitslagen;
     Doorzetter doorzetter(p, onderdeel, volgende);
     const auto markeer = [&](std::size_t k, std::uint8_t merk) {
         kandidaten[volgorde[k]].merk = merk;
@@ -195,8 +202,11 @@ int AantalDoor(Programma& p, const TOnderdeel& onderdeel, int volgendeSeries) {
     return aantal;
 }
 
-bool MeldOnleesbaar(Programma& p, const TOnderdeel& onderdeel) {
-    std::optional<std::string> tekst = EersteOnleesbarePrestatie(p.Uitslagen, false);
+bool MeldOnleesbaar(Programma& p, const TOnderdeel& onderdeel, const Rangschikking& r) {
+    std::optional<std::string> tekst;
+    if (r.EersteOnleesbare) {
+        tekst = p.Uitslagen[*r.EersteOnleesbare].Prestatie.str();
+    }
     if (!tekst && onderdeel.IsVeldOnderdeel() && !IsLeesbarePrestatie(onderdeel.KwalificatieEis)) {
         tekst = onderdeel.KwalificatieEis.str();
     }
@@ -264,7 +274,8 @@ void Kwalificeer(Programma& p, const TOnderdeel& onderdeel, int aantal) {
     if (TOnderdeel* volgende = VolgendeRonde(p)) {
         std::vector<std::uint32_t> volgorde(p.Uitslagen.size());
         std::iota(volgorde.begin(), volgorde.end(), 0U);
-        KwalificeerNaar(p, onderdeel, aantal, *volgende, volgorde);
+        std::vector<Kandidaat> kandidaten = Kandidaten(RangschikkingsVolgorde(p.Uitslagen, 0));
+        KwalificeerNaar(p, onderdeel, aantal, *volgende, volgorde, kandidaten);
     }
 }
 
@@ -272,13 +283,16 @@ bool KwalificatieVolgendeRonde(Programma& p, const TOnderdeel& onderdeel) {
     // From a finale or b-loop the next item is no round that qualifiers go
     // to, so it is never emptied.
     TOnderdeel* volgende = KwalificatieMogelijk(p) ? VolgendeRonde(p) : nullptr;
-    if (volgende == nullptr || !p.Wedstrijd || MeldOnleesbaar(p, onderdeel)) {
+    if (volgende == nullptr || !p.Wedstrijd) {
         return false;
     }
     UitslagenLijst& lijst = p.Uitslagen;
     // The rows are walked in result order through their positions, and
     // moved once at the end, into group, heat and lane order.
     const Rangschikking r = RangschikkingsVolgorde(lijst, onderdeel.TypeOnderdeel);
+    if (MeldOnleesbaar(p, onderdeel, r)) {
+        return false;
+    }
     const int series = r.Series;
 
     int volgendeSeries = AantalSeriesVolgendeRonde(p, onderdeel, series);
@@ -291,11 +305,15 @@ bool KwalificatieVolgendeRonde(Programma& p, const TOnderdeel& onderdeel) {
     const int aantal = volgendeSeries > 0 ? AantalDoor(p, onderdeel, volgendeSeries) : 0;
     if (aantal <= 0) {
         p.gebruiker().meld(Soort::Fout, MeldingTeWeinig);
-        ZetOpGroepSerieEnBaan(lijst, r.Volgorde);
+        ZetOpGroepSerieEnBaan(lijst, r);
         return false;
     }
 
     WisKwalificaties(lijst);
+    std::vector<Kandidaat> kandidaten = Kandidaten(r);
+    for (auto& k : kandidaten) {
+        k.merk = Kwalificatiemerk::Geen;
+    }
     volgende->Prestaties.clear();
     // When a b-loop comes next, the finale behind it is filled first and
     // the b-loop then takes the next best that have no mark. This is the
@@ -306,11 +324,11 @@ bool KwalificatieVolgendeRonde(Programma& p, const TOnderdeel& onderdeel) {
         TOnderdeel* finale = p.Onderdeel()->SubOnderdeel(p.HuidigSubOnderdeel + 2);
         if (finale != nullptr && finale->TypeSeries == Ronde::Finale) {
             finale->Prestaties.clear();
-            KwalificeerNaar(p, onderdeel, aantal, *finale, r.Volgorde);
+            KwalificeerNaar(p, onderdeel, aantal, *finale, r.Volgorde, kandidaten);
         }
     }
-    KwalificeerNaar(p, onderdeel, aantal, *volgende, r.Volgorde);
-    ZetOpGroepSerieEnBaan(lijst, r.Volgorde);
+    KwalificeerNaar(p, onderdeel, aantal, *volgende, r.Volgorde, kandidaten);
+    ZetOpGroepSerieEnBaan(lijst, r);
     return true;
 }
 

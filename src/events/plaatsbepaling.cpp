@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -28,76 +29,53 @@ struct Telling {
     bool gelukt = true;
 };
 
-// A result text as ranking compares it for ties, held inline when short.
-class KorteTekst {
-  public:
-    explicit KorteTekst(const std::string& tekst) {
-        if (tekst.size() <= tekens_.size()) {
-            lengte_ = static_cast<std::uint8_t>(tekst.size());
-            std::copy(tekst.begin(), tekst.end(), tekens_.begin());
-        }
-    }
-    // nullopt when either is too long to be held, and so unknown here.
-    std::optional<bool> Gelijk(const KorteTekst& b) const {
-        if (lengte_ == Lang || b.lengte_ == Lang) {
-            return std::nullopt;
-        }
-        return lengte_ == b.lengte_ &&
-               std::equal(tekens_.begin(), tekens_.begin() + lengte_, b.tekens_.begin());
-    }
-
-  private:
-    static constexpr std::uint8_t Lang = 255;
-    std::array<char, 15> tekens_{};
-    std::uint8_t lengte_ = Lang;
-};
-
-// What ranking reads of a row, gathered once in list order so that the
-// walk in result order jumps through these small records and not through
-// the rows themselves; the places are written back in one pass.
-struct Kaart {
-    PrestatieSleutel sleutel;
+// One row as ranking walks it, in walk order, with its place once set.
+struct Stap {
     KorteTekst tekst;
     std::int32_t plaats = -1;
     std::uint8_t serie = 0;
+    bool echt = false;
     bool gezet = false;
 };
 
-// The list as ranking walks it: `volgorde` holds the row positions in
-// result order (no result first, the best last).
+// The list as ranking walks it: the rows in result order (no result first,
+// the best last). The walk reads small records made once from what the
+// ranking gathered, in walk order, and not the rows themselves; the places
+// are written back in one pass.
 class Doorloop {
   public:
     Doorloop(UitslagenLijst& lijst, const Rangschikking& r) : lijst_(lijst), volgorde_(r.Volgorde) {
-        kaarten_.reserve(lijst.size());
-        for (std::size_t i = 0; i < lijst.size(); ++i) {
-            kaarten_.push_back(
-                Kaart{r.Sleutels[i], KorteTekst(lijst[i].Prestatie), -1, lijst[i].Serie, false});
+        stappen_.reserve(volgorde_.size());
+        for (const std::uint32_t i : volgorde_) {
+            const RangRij& g = r.Rijen[i];
+            stappen_.push_back(Stap{g.Tekst, -1, g.Serie, g.Sleutel.GeenUitslag == 0, false});
         }
     }
-    std::size_t Aantal() const { return volgorde_.size(); }
-    std::uint8_t Serie(std::size_t k) const { return kaarten_[volgorde_[k]].serie; }
-    bool IsEcht(std::size_t k) const { return kaarten_[volgorde_[k]].sleutel.GeenUitslag == 0; }
+    std::size_t Aantal() const { return stappen_.size(); }
+    std::uint8_t Serie(std::size_t k) const { return stappen_[k].serie; }
+    bool IsEcht(std::size_t k) const { return stappen_[k].echt; }
     void ZetPlaats(std::size_t k, std::int32_t plaats) {
-        Kaart& kaart = kaarten_[volgorde_[k]];
-        kaart.plaats = plaats;
-        kaart.gezet = true;
+        stappen_[k].plaats = plaats;
+        stappen_[k].gezet = true;
     }
-    // Ties are equal texts; texts of different keys always differ.
+    // Ties are equal texts.
     bool GelijkePrestatie(std::size_t k, std::size_t l) const {
-        const Kaart& a = kaarten_[volgorde_[k]];
-        const Kaart& b = kaarten_[volgorde_[l]];
-        if (!(a.sleutel == b.sleutel)) {
-            return false;
-        }
-        if (const auto gelijk = a.tekst.Gelijk(b.tekst)) {
+        if (const auto gelijk = stappen_[k].tekst.Gelijk(stappen_[l].tekst)) {
             return *gelijk;
         }
         return lijst_[volgorde_[k]].Prestatie == lijst_[volgorde_[l]].Prestatie;
     }
     void SchrijfTerug() {
-        for (std::size_t i = 0; i < kaarten_.size(); ++i) {
-            if (kaarten_[i].gezet) {
-                lijst_[i].Plaatsing = kaarten_[i].plaats;
+        constexpr std::int32_t Ongemoeid = std::numeric_limits<std::int32_t>::min();
+        std::vector<std::int32_t> perRij(lijst_.size(), Ongemoeid);
+        for (std::size_t k = 0; k < stappen_.size(); ++k) {
+            if (stappen_[k].gezet) {
+                perRij[volgorde_[k]] = stappen_[k].plaats;
+            }
+        }
+        for (std::size_t i = 0; i < lijst_.size(); ++i) {
+            if (perRij[i] != Ongemoeid) {
+                lijst_[i].Plaatsing = perRij[i];
             }
         }
     }
@@ -105,7 +83,7 @@ class Doorloop {
   private:
     UitslagenLijst& lijst_;
     const std::vector<std::uint32_t>& volgorde_;
-    std::vector<Kaart> kaarten_;
+    std::vector<Stap> stappen_;
 };
 
 // One heat over all rows: standard competition ranking, 1, 2, 2, 4. `k` is
@@ -246,14 +224,41 @@ int AantalInSerie(const UitslagenLijst& lijst, int serie, int groep) {
     }));
 }
 
+KorteTekst::KorteTekst(const std::string& tekst) {
+    if (tekst.size() <= tekens_.size()) {
+        lengte_ = static_cast<std::uint8_t>(tekst.size());
+        std::copy(tekst.begin(), tekst.end(), tekens_.begin());
+    }
+}
+
+std::optional<bool> KorteTekst::Gelijk(const KorteTekst& b) const {
+    if (lengte_ == Lang || b.lengte_ == Lang) {
+        return std::nullopt;
+    }
+    return lengte_ == b.lengte_ &&
+           std::equal(tekens_.begin(), tekens_.begin() + lengte_, b.tekens_.begin());
+}
+
 Rangschikking RangschikkingsVolgorde(const UitslagenLijst& lijst, int typeOnderdeel) {
     Rangschikking r;
-    r.Sleutels.reserve(lijst.size());
-    std::vector<RijSleutel> sleutels(lijst.size(), RijSleutel{});
+    r.Rijen.reserve(lijst.size());
+    std::vector<Sleutel<2>> sleutels(lijst.size());
     for (std::size_t i = 0; i < lijst.size(); ++i) {
-        sleutels[i][0] = lijst[i].Groep;
-        sleutels[i][1] = lijst[i].Serie;
-        r.Sleutels.push_back(SleutelVanPrestatie(lijst[i].Prestatie, typeOnderdeel));
+        const THUitslagen& rij = lijst[i];
+        RangRij g{SleutelVanPrestatie(rij.Prestatie, typeOnderdeel),
+                  KorteTekst(rij.Prestatie),
+                  rij.Groep,
+                  rij.Baan,
+                  rij.Plaatsing,
+                  rij.Serie,
+                  rij.Kwalificatie};
+        // Only a text that is no result can be damaged.
+        if (g.Sleutel.GeenUitslag != 0 && !r.EersteOnleesbare &&
+            !IsLeesbarePrestatie(rij.Prestatie)) {
+            r.EersteOnleesbare = i;
+        }
+        sleutels[i] = {rij.Groep, rij.Serie};
+        r.Rijen.push_back(g);
     }
     const std::vector<std::uint32_t> opSerie = StabieleVolgorde(sleutels);
     // Runs of equal heat numbers in group and heat order.
@@ -265,14 +270,14 @@ Rangschikking RangschikkingsVolgorde(const UitslagenLijst& lijst, int typeOnderd
     // Then by result, keeping that order among equal results: rows without
     // a result first, then worst to best, the walk from the end meeting
     // the best result first.
-    std::vector<RijSleutel> opPrestatie(opSerie.size(), RijSleutel{});
+    std::vector<Sleutel<5>> opPrestatie(opSerie.size());
     for (std::size_t k = 0; k < opSerie.size(); ++k) {
-        PrestatieSleutel s = r.Sleutels[opSerie[k]];
+        PrestatieSleutel s = r.Rijen[opSerie[k]].Sleutel;
         s.GeenUitslag = static_cast<std::uint8_t>(1 - s.GeenUitslag);
         for (auto& e : s.Rang) {
             e = -e;
         }
-        ZetPrestatieInSleutel(opPrestatie[k], 0, s);
+        opPrestatie[k] = PrestatieVakken(s);
     }
     const std::vector<std::uint32_t> opUitslag = StabieleVolgorde(opPrestatie);
     r.Volgorde.resize(opUitslag.size());
@@ -282,22 +287,20 @@ Rangschikking RangschikkingsVolgorde(const UitslagenLijst& lijst, int typeOnderd
     return r;
 }
 
-void ZetOpGroepSerieEnBaan(UitslagenLijst& lijst, const std::vector<std::uint32_t>& volgorde) {
+void ZetOpGroepSerieEnBaan(UitslagenLijst& lijst, const Rangschikking& r) {
     // Sorting the list as it is walked by group, heat and lane, rows with
-    // the same three keeping their walk order. The three are read in list
-    // order, the walk then goes through them.
-    std::vector<RijSleutel> vanRij(lijst.size(), RijSleutel{});
-    for (std::size_t i = 0; i < lijst.size(); ++i) {
-        vanRij[i] = {lijst[i].Groep, lijst[i].Serie, lijst[i].Baan};
-    }
-    std::vector<RijSleutel> sleutels(volgorde.size());
-    for (std::size_t k = 0; k < volgorde.size(); ++k) {
-        sleutels[k] = vanRij[volgorde[k]];
+    // the same three keeping their walk order; the three were read when
+    // the order was made, and neither ranking nor qualification changes
+    // them.
+    std::vector<Sleutel<3>> sleutels(r.Volgorde.size());
+    for (std::size_t k = 0; k < r.Volgorde.size(); ++k) {
+        const RangRij& g = r.Rijen[r.Volgorde[k]];
+        sleutels[k] = {g.Groep, g.Serie, g.Baan};
     }
     const std::vector<std::uint32_t> opBaan = StabieleVolgorde(sleutels);
     std::vector<std::uint32_t> posities(opBaan.size());
     for (std::size_t k = 0; k < opBaan.size(); ++k) {
-        posities[k] = volgorde[opBaan[k]];
+        posities[k] = r.Volgorde[opBaan[k]];
     }
     ZetInVolgorde(lijst, posities);
 }
@@ -309,27 +312,25 @@ int SorteerVoorRangschikking(UitslagenLijst& lijst, int typeOnderdeel) {
 }
 
 bool BepaalPlaatsen(Programma& p, int aantalSeries) {
-    Rangschikking r;
-    r.Volgorde.resize(p.Uitslagen.size());
+    // The list is already in the order of the walk. The kind only tells
+    // which rows have a result and speeds up the test for equal texts:
+    // any kind will do.
+    Rangschikking r = RangschikkingsVolgorde(p.Uitslagen, Type::Sprint);
     std::iota(r.Volgorde.begin(), r.Volgorde.end(), 0U);
     r.Series = aantalSeries;
-    // The keys only tell which rows have a result and speed up the test
-    // for equal texts: any kind will do.
-    for (const auto& rij : p.Uitslagen) {
-        r.Sleutels.push_back(SleutelVanPrestatie(rij.Prestatie, Type::Sprint));
-    }
     return BepaalPlaatsenIn(p, r);
 }
 
 Plaatsuitkomst Plaatsbepaling(Programma& p, const TOnderdeel& onderdeel) {
     UitslagenLijst& lijst = p.Uitslagen;
-    if (const auto tekst = EersteOnleesbarePrestatie(lijst, false)) {
-        p.gebruiker().meld(Soort::Fout, MeldingOnleesbarePrestatie(*tekst));
+    const Rangschikking r = RangschikkingsVolgorde(lijst, onderdeel.TypeOnderdeel);
+    if (r.EersteOnleesbare) {
+        p.gebruiker().meld(Soort::Fout,
+                           MeldingOnleesbarePrestatie(lijst[*r.EersteOnleesbare].Prestatie));
         return Plaatsuitkomst::Onleesbaar;
     }
-    const Rangschikking r = RangschikkingsVolgorde(lijst, onderdeel.TypeOnderdeel);
     const bool gelukt = BepaalPlaatsenIn(p, r);
-    ZetOpGroepSerieEnBaan(lijst, r.Volgorde);
+    ZetOpGroepSerieEnBaan(lijst, r);
     return gelukt ? Plaatsuitkomst::Geplaatst : Plaatsuitkomst::GelijkePrestaties;
 }
 

@@ -119,7 +119,7 @@ class Pool {
 using Gang = std::vector<std::uint32_t>;
 
 // The positions of `gang` in the stable order of one key per position.
-Gang Herorden(const Gang& gang, const std::vector<RijSleutel>& sleutels) {
+template <std::size_t N> Gang Herorden(const Gang& gang, const std::vector<Sleutel<N>>& sleutels) {
     const std::vector<std::uint32_t> volgorde = StabieleVolgorde(sleutels);
     Gang r(volgorde.size());
     for (std::size_t k = 0; k < volgorde.size(); ++k) {
@@ -129,10 +129,9 @@ Gang Herorden(const Gang& gang, const std::vector<RijSleutel>& sleutels) {
 }
 
 Gang OpGroepEnSerie(const Rijen& rijen, const Gang& gang) {
-    std::vector<RijSleutel> sleutels(gang.size(), RijSleutel{});
+    std::vector<Sleutel<2>> sleutels(gang.size());
     for (std::size_t k = 0; k < gang.size(); ++k) {
-        sleutels[k][0] = rijen[gang[k]].Groep;
-        sleutels[k][1] = rijen[gang[k]].Serie;
+        sleutels[k] = {rijen[gang[k]].Groep, rijen[gang[k]].Serie};
     }
     return Herorden(gang, sleutels);
 }
@@ -213,7 +212,7 @@ void GeplaatsteIndeling(Rijen& rijen, const Gang& doorgang, int perSerie, int se
                         bool laatsteRonde, const Instelling& in, const Willekeurig& willekeurig) {
     const TOnderdeel& o = in.onderdeel;
     const bool veld = o.IsVeldOnderdeel();
-    std::vector<RijSleutel> seeds;
+    std::vector<Sleutel<5>> seeds;
     seeds.reserve(doorgang.size());
     for (const std::uint32_t i : doorgang) {
         seeds.push_back(PrestatieVeldSleutel(rijen[i], SeedType(in), true, veld || laatsteRonde));
@@ -259,9 +258,9 @@ void OngeplaatsteIndeling(Rijen& rijen, const Gang& doorgang, int perSerie, int 
         return;
     }
     // Spread the athletes of one club over the heats.
-    std::vector<RijSleutel> clubs(doorgang.size(), RijSleutel{});
+    std::vector<Sleutel<1>> clubs(doorgang.size());
     for (std::size_t k = 0; k < doorgang.size(); ++k) {
-        clubs[k][0] = clubRangen[doorgang[k]];
+        clubs[k] = {clubRangen[doorgang[k]]};
     }
     const Gang gang = VerdeelOverSeries(rijen, Herorden(doorgang, clubs), series, willekeurig);
 

@@ -28,13 +28,13 @@ std::uint64_t Verschil(std::int64_t a, std::int64_t b) {
 // common step of its numbers (results in hundredths are whole multiples
 // of the finest unit a key can hold). The step of the distances to the
 // first key is the step of the distances to the lowest.
-std::array<Vak, AantalSleutelVakken> MeetVakken(const std::vector<RijSleutel>& sleutels) {
-    const RijSleutel& eerste = sleutels.front();
-    RijSleutel laagste = eerste;
-    RijSleutel hoogste = eerste;
-    std::array<std::uint64_t, AantalSleutelVakken> stap{};
+template <std::size_t N> std::array<Vak, N> MeetVakken(const std::vector<Sleutel<N>>& sleutels) {
+    const Sleutel<N>& eerste = sleutels.front();
+    Sleutel<N> laagste = eerste;
+    Sleutel<N> hoogste = eerste;
+    std::array<std::uint64_t, N> stap{};
     for (const auto& s : sleutels) {
-        for (std::size_t v = 0; v < AantalSleutelVakken; ++v) {
+        for (std::size_t v = 0; v < N; ++v) {
             laagste[v] = std::min(laagste[v], s[v]);
             hoogste[v] = std::max(hoogste[v], s[v]);
             const std::uint64_t afstand = Verschil(eerste[v], s[v]);
@@ -43,8 +43,8 @@ std::array<Vak, AantalSleutelVakken> MeetVakken(const std::vector<RijSleutel>& s
             }
         }
     }
-    std::array<Vak, AantalSleutelVakken> vakken{};
-    for (std::size_t v = 0; v < AantalSleutelVakken; ++v) {
+    std::array<Vak, N> vakken{};
+    for (std::size_t v = 0; v < N; ++v) {
         vakken[v].minimum = laagste[v];
         vakken[v].stap = stap[v] == 0 ? 1 : stap[v];
         vakken[v].aantal = Afstand(laagste[v], hoogste[v]) / vakken[v].stap + 1;
@@ -54,7 +54,7 @@ std::array<Vak, AantalSleutelVakken> MeetVakken(const std::vector<RijSleutel>& s
 
 // The number of distinct packed keys, or nullopt when they do not fit in
 // 64 bits.
-std::optional<std::uint64_t> Bereik(const std::array<Vak, AantalSleutelVakken>& vakken) {
+template <std::size_t N> std::optional<std::uint64_t> Bereik(const std::array<Vak, N>& vakken) {
     std::uint64_t bereik = 1;
     for (const Vak& v : vakken) {
         if (v.aantal != 0 && bereik > std::numeric_limits<std::uint64_t>::max() / v.aantal) {
@@ -97,15 +97,19 @@ void HaalVooruit(const THUitslagen& rij) {
 
 } // namespace
 
-void ZetPrestatieInSleutel(RijSleutel& sleutel, std::size_t van,
-                           const PrestatieSleutel& prestatie) {
-    sleutel[van] = prestatie.GeenUitslag;
-    for (std::size_t i = 0; i < prestatie.Rang.size(); ++i) {
-        sleutel[van + 1 + i] = prestatie.Rang[i];
-    }
+Sleutel<5> PrestatieVakken(const PrestatieSleutel& prestatie) {
+    return {prestatie.GeenUitslag, prestatie.Rang[0], prestatie.Rang[1], prestatie.Rang[2],
+            prestatie.Rang[3]};
 }
 
-std::vector<std::uint32_t> StabieleVolgorde(const std::vector<RijSleutel>& sleutels) {
+void ZetPrestatieInSleutel(RijSleutel& sleutel, std::size_t van,
+                           const PrestatieSleutel& prestatie) {
+    const Sleutel<5> vakken = PrestatieVakken(prestatie);
+    std::copy(vakken.begin(), vakken.end(), sleutel.begin() + static_cast<std::ptrdiff_t>(van));
+}
+
+template <std::size_t N>
+std::vector<std::uint32_t> StabieleVolgorde(const std::vector<Sleutel<N>>& sleutels) {
     std::vector<std::uint32_t> volgorde(sleutels.size());
     std::iota(volgorde.begin(), volgorde.end(), 0U);
     if (sleutels.size() < 2) {
@@ -122,7 +126,7 @@ std::vector<std::uint32_t> StabieleVolgorde(const std::vector<RijSleutel>& sleut
     // Only the slots whose numbers differ count; a division only where the
     // numbers have a common step.
     std::vector<std::size_t> actief;
-    for (std::size_t v = 0; v < AantalSleutelVakken; ++v) {
+    for (std::size_t v = 0; v < N; ++v) {
         if (vakken[v].aantal > 1) {
             actief.push_back(v);
         }
@@ -150,6 +154,15 @@ std::vector<std::uint32_t> StabieleVolgorde(const std::vector<RijSleutel>& sleut
     }
     return volgorde;
 }
+
+template std::vector<std::uint32_t> StabieleVolgorde<1>(const std::vector<Sleutel<1>>&);
+template std::vector<std::uint32_t> StabieleVolgorde<2>(const std::vector<Sleutel<2>>&);
+template std::vector<std::uint32_t> StabieleVolgorde<3>(const std::vector<Sleutel<3>>&);
+template std::vector<std::uint32_t> StabieleVolgorde<4>(const std::vector<Sleutel<4>>&);
+template std::vector<std::uint32_t> StabieleVolgorde<5>(const std::vector<Sleutel<5>>&);
+template std::vector<std::uint32_t> StabieleVolgorde<6>(const std::vector<Sleutel<6>>&);
+template std::vector<std::uint32_t> StabieleVolgorde<7>(const std::vector<Sleutel<7>>&);
+template std::vector<std::uint32_t> StabieleVolgorde<8>(const std::vector<Sleutel<8>>&);
 
 void ZetInVolgorde(UitslagenLijst& lijst, const std::vector<std::uint32_t>& volgorde) {
     bool zelfde = true;

@@ -203,22 +203,51 @@ RijSleutel MaakRijSleutel(const THUitslagen& rij, Sortering sortering, int type)
 
 } // namespace
 
-void SorteerUitslagen(UitslagenLijst& lijst, Sortering sortering, int typeOnderdeel) {
-    std::vector<RijSleutel> sleutels;
-    sleutels.reserve(lijst.size());
-    for (const auto& rij : lijst) {
-        sleutels.push_back(MaakRijSleutel(rij, sortering, typeOnderdeel));
-    }
-    if (sortering == Sortering::OpVereniging) {
-        const std::vector<std::int64_t> rangen = VerenigingRangen(lijst);
-        for (std::size_t i = 0; i < lijst.size(); ++i) {
-            sleutels[i][0] = rangen[i];
-        }
+namespace {
+
+// The first N numbers of every row's key: the keys of a large list stay
+// as small as the order allows.
+template <std::size_t N>
+void SorteerOpVakken(UitslagenLijst& lijst, Sortering sortering, int typeOnderdeel) {
+    std::vector<Sleutel<N>> sleutels(lijst.size());
+    for (std::size_t i = 0; i < lijst.size(); ++i) {
+        const RijSleutel k = MaakRijSleutel(lijst[i], sortering, typeOnderdeel);
+        std::copy(k.begin(), k.begin() + N, sleutels[i].begin());
     }
     ZetInVolgorde(lijst, StabieleVolgorde(sleutels));
 }
 
-RijSleutel PrestatieVeldSleutel(const THUitslagen& rij, int typeOnderdeel, bool bestePrestatie,
+} // namespace
+
+void SorteerUitslagen(UitslagenLijst& lijst, Sortering sortering, int typeOnderdeel) {
+    switch (sortering) {
+    case Sortering::OpUitslag:
+    case Sortering::OpSerieEnUitslag:
+    case Sortering::OpPloegEnUitslag: SorteerOpVakken<6>(lijst, sortering, typeOnderdeel); return;
+    case Sortering::OpUitslagAlleen:
+    case Sortering::OpBestePrestatie:
+    case Sortering::OpUitslagSlechtsteEerst:
+    case Sortering::OpBestePrestatieSlechtsteEerst:
+        SorteerOpVakken<5>(lijst, sortering, typeOnderdeel);
+        return;
+    case Sortering::OpGroepSerieEnBaan: SorteerOpVakken<3>(lijst, sortering, typeOnderdeel); return;
+    case Sortering::OpGroepEnSerie:
+    case Sortering::OpPloegEnPunten: SorteerOpVakken<2>(lijst, sortering, typeOnderdeel); return;
+    case Sortering::OpPunten:
+    case Sortering::OpStartnummer: SorteerOpVakken<1>(lijst, sortering, typeOnderdeel); return;
+    case Sortering::OpVereniging: {
+        const std::vector<std::int64_t> rangen = VerenigingRangen(lijst);
+        std::vector<Sleutel<1>> sleutels(lijst.size());
+        for (std::size_t i = 0; i < lijst.size(); ++i) {
+            sleutels[i] = {rangen[i]};
+        }
+        ZetInVolgorde(lijst, StabieleVolgorde(sleutels));
+        return;
+    }
+    }
+}
+
+Sleutel<5> PrestatieVeldSleutel(const THUitslagen& rij, int typeOnderdeel, bool bestePrestatie,
                                 bool besteEerst) {
     PrestatieSleutel k =
         SleutelVanPrestatie(bestePrestatie ? rij.BestePrestatie : rij.Prestatie, typeOnderdeel);
@@ -228,14 +257,12 @@ RijSleutel PrestatieVeldSleutel(const THUitslagen& rij, int typeOnderdeel, bool 
         k = SlechtsteEerst(k);
         k.GeenUitslag = static_cast<std::uint8_t>(1 - k.GeenUitslag);
     }
-    RijSleutel s{};
-    ZetPrestatieInSleutel(s, 0, k);
-    return s;
+    return PrestatieVakken(k);
 }
 
 void SorteerOpPrestatieVeld(UitslagenLijst& lijst, int typeOnderdeel, bool bestePrestatie,
                             bool besteEerst) {
-    std::vector<RijSleutel> sleutels;
+    std::vector<Sleutel<5>> sleutels;
     sleutels.reserve(lijst.size());
     for (const auto& rij : lijst) {
         sleutels.push_back(PrestatieVeldSleutel(rij, typeOnderdeel, bestePrestatie, besteEerst));

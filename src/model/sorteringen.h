@@ -99,7 +99,7 @@ void SorteerUitslagen(UitslagenLijst& lijst, Sortering sortering, int typeOnderd
 void SorteerOpPrestatieVeld(UitslagenLijst& lijst, int typeOnderdeel, bool bestePrestatie,
                             bool besteEerst);
 // The key of one row in that order.
-RijSleutel PrestatieVeldSleutel(const THUitslagen& rij, int typeOnderdeel, bool bestePrestatie,
+Sleutel<5> PrestatieVeldSleutel(const THUitslagen& rij, int typeOnderdeel, bool bestePrestatie,
                                 bool besteEerst);
 
 // Every row's club name as a rank in the byte order of the meet file, the

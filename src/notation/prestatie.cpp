@@ -203,8 +203,9 @@ struct Gelezen {
     Soort soort = Soort::GeenUitslag;
     std::int64_t getal = 0;
     std::size_t groepen = 0;
-    std::array<std::int64_t, MaxGroepen> waarde{};
-    std::array<std::size_t, MaxGroepen> breedte{};
+    // Only the first `groepen` items are set: this is read inside sorts.
+    std::array<std::int64_t, MaxGroepen> waarde;
+    std::array<std::size_t, MaxGroepen> breedte;
 };
 
 Gelezen LeesVoorVergelijking(std::string_view tekst) {
@@ -217,12 +218,16 @@ Gelezen LeesVoorVergelijking(std::string_view tekst) {
     std::size_t tekens = 0;
     bool alleenCijfers = true;
     g.groepen = 1;
+    g.waarde[0] = 0;
+    g.breedte[0] = 0;
     for (const char c : tekst) {
         if (c == '.') {
             if (g.groepen == MaxGroepen) {
                 g.soort = Soort::Onleesbaar;
                 return g;
             }
+            g.waarde[g.groepen] = 0;
+            g.breedte[g.groepen] = 0;
             ++g.groepen;
             continue;
         }
