@@ -305,12 +305,6 @@ void ZetOpGroepSerieEnBaan(UitslagenLijst& lijst, const Rangschikking& r) {
     ZetInVolgorde(lijst, posities);
 }
 
-int SorteerVoorRangschikking(UitslagenLijst& lijst, int typeOnderdeel) {
-    const Rangschikking r = RangschikkingsVolgorde(lijst, typeOnderdeel);
-    ZetInVolgorde(lijst, r.Volgorde);
-    return r.Series;
-}
-
 bool BepaalPlaatsen(Programma& p, int aantalSeries) {
     // The list is already in the order of the walk. The kind only tells
     // which rows have a result and speeds up the test for equal texts:

@@ -68,9 +68,6 @@ struct Rangschikking {
 };
 Rangschikking RangschikkingsVolgorde(const UitslagenLijst& lijst, int typeOnderdeel);
 
-// Puts the list in that order and returns the number of heats.
-int SorteerVoorRangschikking(UitslagenLijst& lijst, int typeOnderdeel);
-
 // Sorts the list, as it is walked in the ranking's order, by group, heat
 // and lane: rows with the same three keep their walk order.
 void ZetOpGroepSerieEnBaan(UitslagenLijst& lijst, const Rangschikking& r);

@@ -371,14 +371,6 @@ std::array<int, MaxSerieNummer + 1> AantalPloegenPerSerie(const UitslagenLijst& 
     return aantal;
 }
 
-RijenPerSerieLijst RijenPerSerie(const UitslagenLijst& lijst) {
-    RijenPerSerieLijst heats;
-    for (std::size_t i = 0; i < lijst.size(); ++i) {
-        heats[lijst[i].Serie].push_back(i);
-    }
-    return heats;
-}
-
 int AantalPloegenInSerie(const UitslagenLijst& lijst, int serie) {
     if (serie < 0 || serie > MaxSerieNummer) {
         return 0;
@@ -518,27 +510,8 @@ void CompetitieBaanIndeling(UitslagenLijst& lijst, const TOnderdeel& onderdeel) 
     SorteerOpGroepSerieEnBaan(lijst);
 }
 
-void SorteerRijen(UitslagenLijst& lijst, const RijKleiner& kleiner) {
-    std::vector<std::uint32_t> volgorde(lijst.size());
-    for (std::size_t i = 0; i < volgorde.size(); ++i) {
-        volgorde[i] = static_cast<std::uint32_t>(i);
-    }
-    std::stable_sort(volgorde.begin(), volgorde.end(),
-                     [&](std::uint32_t a, std::uint32_t b) { return kleiner(lijst[a], lijst[b]); });
-    ZetInVolgorde(lijst, volgorde);
-}
-
-void SorteerOpGroepEnSerie(UitslagenLijst& lijst) {
-    SorteerUitslagen(lijst, Sortering::OpGroepEnSerie, 0);
-}
-
 void SorteerOpGroepSerieEnBaan(UitslagenLijst& lijst) {
     SorteerUitslagen(lijst, Sortering::OpGroepSerieEnBaan, 0);
-}
-
-void SorteerOpPrestatie(UitslagenLijst& lijst, int typeOnderdeel, bool bestePrestatie,
-                        bool besteEerst) {
-    SorteerOpPrestatieVeld(lijst, typeOnderdeel, bestePrestatie, besteEerst);
 }
 
 std::string MeldingOnleesbarePrestatie(std::string_view tekst) {

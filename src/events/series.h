@@ -44,10 +44,8 @@ constexpr int MaxSerieNummer = 255;
 // AantalPloegenInSerie for every heat number at once, in one walk.
 std::array<int, MaxSerieNummer + 1> AantalPloegenPerSerie(const UitslagenLijst& lijst);
 
-// Row positions per heat number, each in list order, so that every heat
-// is walked without scanning the rows of the others.
+// Row positions per heat number.
 using RijenPerSerieLijst = std::array<std::vector<std::size_t>, MaxSerieNummer + 1>;
-RijenPerSerieLijst RijenPerSerie(const UitslagenLijst& lijst);
 
 // The automatic assignment of the whole working list `p.Uitslagen`. The
 // seeds are ordered by `seeds`, as the list build reported it; heats, lanes and the order of
@@ -67,19 +65,8 @@ int CompetitieBaanOffset(std::string_view naam);
 // Every row in heat 1, lane (offset + team order) mod 8 with 8 for 0.
 void CompetitieBaanIndeling(UitslagenLijst& lijst, const TOnderdeel& onderdeel);
 
-// Sorts the rows stably by any comparison: an order of positions is sorted
-// and each row is moved once. The orders below use the keyed sorts of the
-// working list instead, which read every result only once.
-using RijKleiner = std::function<bool(const THUitslagen&, const THUitslagen&)>;
-void SorteerRijen(UitslagenLijst& lijst, const RijKleiner& kleiner);
-// The orders this part needs: by group and heat; by group, heat and lane;
-// by club; by a result field with the rows without a result first and
-// then from worst to best (a plain sort with VergelijkPrestaties), or its
-// reverse.
-void SorteerOpGroepEnSerie(UitslagenLijst& lijst);
+// Sorts the list by group, heat and lane.
 void SorteerOpGroepSerieEnBaan(UitslagenLijst& lijst);
-void SorteerOpPrestatie(UitslagenLijst& lijst, int typeOnderdeel, bool bestePrestatie,
-                        bool besteEerst);
 
 // The error shown when a performance text is not in the normalised
 // notation and cannot be compared.
