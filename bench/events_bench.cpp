@@ -1,6 +1,10 @@
-// Ranking, heat assignment and qualification of large working lists.
-// Lists of 10,000 rows are split into groups of 1,000, since a heat number
-// is a byte and a group numbers its heats from 1.
+// Ranking, heat assignment and qualification of large working lists, at
+// 1,000, 10,000 and 100,000 rows. The lists are split into groups of 1,000,
+// since a heat number is a byte and a group numbers its heats from 1.
+// Each command runs again on the list as its previous run left it, as when
+// the official presses the key again: its work does not depend on the
+// heats, places or marks it finds, and no copy of the list is timed or
+// pushes it out of the caches between runs.
 
 #include <benchmark/benchmark.h>
 
@@ -60,60 +64,57 @@ struct Meet {
 void BM_Plaatsbepaling(benchmark::State& state) {
     Meet m(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        state.PauseTiming();
-        m.p.Uitslagen = m.begin;
-        state.ResumeTiming();
         benchmark::DoNotOptimize(Plaatsbepaling(m.p, *m.hoofd));
     }
 }
-BENCHMARK(BM_Plaatsbepaling)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Plaatsbepaling)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_MaakSerieIndeling(benchmark::State& state) {
     Meet m(static_cast<int>(state.range(0)));
     const bool metPrestaties = state.range(1) != 0;
     const Willekeurig willekeurig = WillekeurigVanKlok();
     for (auto _ : state) {
-        state.PauseTiming();
-        m.p.Uitslagen = m.begin;
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(
-            MaakSerieIndeling(m.p, *m.hoofd, metPrestaties, false, willekeurig));
+        benchmark::DoNotOptimize(MaakSerieIndeling(m.p, *m.hoofd, metPrestaties, false,
+                                                   SeedSoort::EigenPrestatie, willekeurig));
     }
 }
 BENCHMARK(BM_MaakSerieIndeling)
-    ->Args({1000, 1})
-    ->Args({10000, 1})
-    ->Args({1000, 0})
-    ->Args({10000, 0})
+    ->ArgsProduct({{1000, 10000, 100000}, {1, 0}})
+    ->ArgNames({"rijen", "seed"})
     ->Unit(benchmark::kMillisecond);
 
-// A field event: everybody in one heat, the order of competing drawn.
+// A field event: everybody in one heat, the order of competing drawn or
+// by seed.
 void BM_MaakSerieIndelingVeld(benchmark::State& state) {
     Meet m(static_cast<int>(state.range(0)));
     m.hoofd->TypeOnderdeel = Type::Werpen;
     m.hoofd->AantalGroepen = 1;
+    const bool metPrestaties = state.range(1) != 0;
     const Willekeurig willekeurig = WillekeurigVanKlok();
     for (auto _ : state) {
-        state.PauseTiming();
-        m.p.Uitslagen = m.begin;
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(MaakSerieIndeling(m.p, *m.hoofd, false, false, willekeurig));
+        benchmark::DoNotOptimize(MaakSerieIndeling(m.p, *m.hoofd, metPrestaties, false,
+                                                   SeedSoort::EigenPrestatie, willekeurig));
     }
 }
-BENCHMARK(BM_MaakSerieIndelingVeld)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MaakSerieIndelingVeld)
+    ->ArgsProduct({{1000, 10000, 100000}, {1, 0}})
+    ->ArgNames({"rijen", "seed"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_KwalificatieVolgendeRonde(benchmark::State& state) {
     Meet m(static_cast<int>(state.range(0)));
     Plaatsbepaling(m.p, *m.hoofd);
-    const UitslagenLijst geplaatst = m.p.Uitslagen;
     for (auto _ : state) {
-        state.PauseTiming();
-        m.p.Uitslagen = geplaatst;
-        state.ResumeTiming();
         benchmark::DoNotOptimize(KwalificatieVolgendeRonde(m.p, *m.hoofd));
     }
 }
-BENCHMARK(BM_KwalificatieVolgendeRonde)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KwalificatieVolgendeRonde)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zul

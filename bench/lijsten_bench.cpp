@@ -1,5 +1,5 @@
-// Building and sorting the results working list at the size of a large
-// meet: 10,000 participants, one event holding all of them.
+// Building and sorting the results working list: 1,000, 10,000 and
+// 100,000 participants, one event holding all of them.
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +16,6 @@ namespace {
 
 using namespace zul;
 
-constexpr int kDeelnemers = 10000;
 constexpr int kCategorieen = 20;
 
 std::string Tijd(std::mt19937& gen) {
@@ -31,7 +30,7 @@ std::string Tijd(std::mt19937& gen) {
 
 // The participants are spread over the categories; every one of them is
 // entered in the first category's event (relay: teams of four).
-std::unique_ptr<Programma> GroteWedstrijd(Gebruiker& gebruiker, std::uint8_t type) {
+std::unique_ptr<Programma> GroteWedstrijd(Gebruiker& gebruiker, std::uint8_t type, int deelnemers) {
     auto p = std::make_unique<Programma>(gebruiker);
     std::mt19937 gen(7);
     for (int c = 0; c < kCategorieen; ++c) {
@@ -41,10 +40,10 @@ std::unique_ptr<Programma> GroteWedstrijd(Gebruiker& gebruiker, std::uint8_t typ
     }
     auto o = std::make_unique<TOnderdeel>("100m");
     o->TypeOnderdeel = type;
-    for (int i = 0; i < kDeelnemers / 4; ++i) {
+    for (int i = 0; i < deelnemers / 4; ++i) {
         o->EstafettePloegen.emplace_back("Ploeg " + std::to_string(i));
     }
-    for (int n = 1; n <= kDeelnemers; ++n) {
+    for (int n = 1; n <= deelnemers; ++n) {
         auto d = std::make_unique<TDeelnemer>(n);
         d->Voornaam = "Voornaam";
         d->Achternaam = "Achternaam " + std::to_string(n);
@@ -65,7 +64,7 @@ std::unique_ptr<Programma> GroteWedstrijd(Gebruiker& gebruiker, std::uint8_t typ
 void BM_VulUitslagenLijst(benchmark::State& state) {
     StilleGebruiker gebruiker;
     const auto type = static_cast<std::uint8_t>(state.range(0));
-    auto p = GroteWedstrijd(gebruiker, type);
+    auto p = GroteWedstrijd(gebruiker, type, static_cast<int>(state.range(1)));
     const TOnderdeel& o = *p->Wedstrijd->Categorieen[0]->Onderdelen[0];
     for (auto _ : state) {
         VulUitslagenLijst(*p, o, true, false);
@@ -74,18 +73,17 @@ void BM_VulUitslagenLijst(benchmark::State& state) {
     state.counters["rijen"] = static_cast<double>(p->Uitslagen.size());
 }
 BENCHMARK(BM_VulUitslagenLijst)
-    ->Arg(Type::Sprint)
-    ->Arg(Type::Estafette)
-    ->ArgName("type")
+    ->ArgsProduct({{Type::Sprint, Type::Estafette}, {1000, 10000, 100000}})
+    ->ArgNames({"type", "rijen"})
     ->Unit(benchmark::kMillisecond);
 
-UitslagenLijst GeschuddeRijen() {
+UitslagenLijst GeschuddeRijen(int aantal) {
     std::mt19937 gen(11);
     std::uniform_int_distribution<int> klein(0, 9);
     std::uniform_int_distribution<int> punten(-1, 1200);
     UitslagenLijst lijst;
-    lijst.reserve(kDeelnemers);
-    for (int n = 1; n <= kDeelnemers; ++n) {
+    lijst.reserve(static_cast<std::size_t>(aantal));
+    for (int n = 1; n <= aantal; ++n) {
         THUitslagen r(n);
         r.Achternaam = "Achternaam " + std::to_string(n);
         r.Vereniging = "Vereniging " + std::to_string(static_cast<int>(gen() % 150));
@@ -107,18 +105,22 @@ UitslagenLijst GeschuddeRijen() {
 
 void BM_SorteerUitslagen(benchmark::State& state) {
     const auto sortering = static_cast<Sortering>(state.range(0));
-    const UitslagenLijst bron = GeschuddeRijen();
+    const UitslagenLijst bron = GeschuddeRijen(static_cast<int>(state.range(1)));
+    UitslagenLijst lijst;
     for (auto _ : state) {
+        // The copy and the freeing of the previous rows are not the sort's.
         state.PauseTiming();
-        UitslagenLijst lijst = bron;
+        lijst = bron;
         state.ResumeTiming();
         SorteerUitslagen(lijst, sortering, Type::Sprint);
         benchmark::DoNotOptimize(lijst.data());
     }
 }
 BENCHMARK(BM_SorteerUitslagen)
-    ->DenseRange(static_cast<int>(Sortering::OpUitslag), static_cast<int>(Sortering::OpVereniging))
-    ->ArgName("sortering")
+    ->ArgsProduct({benchmark::CreateDenseRange(static_cast<int>(Sortering::OpUitslag),
+                                               static_cast<int>(Sortering::OpVereniging), 1),
+                   {1000, 10000, 100000}})
+    ->ArgNames({"sortering", "rijen"})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -9,6 +9,7 @@ PAKKETTEN=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-translations-l10n
   nlohmann-json3-dev libssl-dev
   fonts-liberation2 xdg-utils xvfb xauth poppler-utils
+  locales
 )
 
 ontbrekend=()

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -116,39 +117,65 @@ class Doorzetter {
     std::map<std::pair<std::int32_t, std::int32_t>, std::vector<const TPrestatie*>> ploegen_;
 };
 
-void KwalificeerNaar(Programma& p, const TOnderdeel& onderdeel, int aantal, TOnderdeel& volgende) {
+// What qualification reads of a row, from what the ranking order read of
+// it, so that the walk in result order does not jump through the rows.
+struct Kandidaat {
+    std::int32_t plaats = -1;
+    std::uint8_t merk = Kwalificatiemerk::Geen;
+    bool echt = false;
+};
+
+std::vector<Kandidaat> Kandidaten(const Rangschikking& r) {
+    std::vector<Kandidaat> kandidaten;
+    kandidaten.reserve(r.Rijen.size());
+    for (const RangRij& g : r.Rijen) {
+        kandidaten.push_back({g.Plaatsing, g.Kwalificatie, g.Sleutel.GeenUitslag == 0});
+    }
+    return kandidaten;
+}
+
+// The ranking's order holds the row positions in result order, the best
+// last. A second pass (the b-loop after the finale) sees the marks of the
+// first in `kandidaten`.
+void KwalificeerNaar(Programma& p, const TOnderdeel& onderdeel, int aantal, TOnderdeel& volgende,
+                     const std::vector<std::uint32_t>& volgorde,
+                     std::vector<Kandidaat>& kandidaten) {
     UitslagenLijst& lijst = p.Uitslagen;
     Doorzetter doorzetter(p, onderdeel, volgende);
+    const auto markeer = [&](std::size_t k, std::uint8_t merk) {
+        kandidaten[volgorde[k]].merk = merk;
+        THUitslagen& rij = lijst[volgorde[k]];
+        rij.Kwalificatie = merk;
+        doorzetter.ZetDoor(rij);
+    };
+    const auto kandidaat = [&](std::size_t k) -> const Kandidaat& {
+        return kandidaten[volgorde[k]];
+    };
     int i = 0;
     const int perSerie = onderdeel.OvergangsRegels;
     // The first n of every heat go through whatever the number to take.
     if (perSerie >= 1) {
-        for (std::size_t k = lijst.size(); k-- > 0;) {
-            THUitslagen& rij = lijst[k];
-            if (rij.Plaatsing >= 1 && rij.Plaatsing <= perSerie) {
-                rij.Kwalificatie = Kwalificatiemerk::OpPlaats;
-                doorzetter.ZetDoor(rij);
+        for (std::size_t k = volgorde.size(); k-- > 0;) {
+            if (kandidaat(k).plaats >= 1 && kandidaat(k).plaats <= perSerie) {
+                markeer(k, Kwalificatiemerk::OpPlaats);
                 ++i;
             }
         }
     }
     const bool veld = onderdeel.IsVeldOnderdeel();
-    for (std::size_t k = lijst.size(); k-- > 0 && i < aantal;) {
-        THUitslagen& rij = lijst[k];
+    for (std::size_t k = volgorde.size(); k-- > 0 && i < aantal;) {
         // Only a row with a real result can go through on performance.
-        if (rij.Kwalificatie != Kwalificatiemerk::Geen || !IsEchtePrestatie(rij.Prestatie)) {
+        if (kandidaat(k).merk != Kwalificatiemerk::Geen || !kandidaat(k).echt) {
             continue;
         }
-        rij.Kwalificatie = Kwalificatiemerk::OpPrestatie;
-        doorzetter.ZetDoor(rij);
+        markeer(k, Kwalificatiemerk::OpPrestatie);
         ++i;
         if (veld && i == aantal && k > 0) {
             // A field event takes along one athlete who shares the last place.
-            THUitslagen& volgendeRij = lijst[k - 1];
-            if (rij.Plaatsing >= 1 && volgendeRij.Plaatsing == rij.Plaatsing &&
-                volgendeRij.Kwalificatie == Kwalificatiemerk::Geen) {
-                volgendeRij.Kwalificatie = Kwalificatiemerk::OpPrestatie;
-                doorzetter.ZetDoor(volgendeRij);
+            const Kandidaat& volgendeRij = kandidaat(k - 1);
+            if (kandidaat(k).plaats >= 1 && volgendeRij.plaats == kandidaat(k).plaats &&
+                volgendeRij.merk == Kwalificatiemerk::Geen) {
+                markeer(k - 1, Kwalificatiemerk::OpPrestatie);
             }
         }
     }
@@ -175,8 +202,11 @@ int AantalDoor(Programma& p, const TOnderdeel& onderdeel, int volgendeSeries) {
     return aantal;
 }
 
-bool MeldOnleesbaar(Programma& p, const TOnderdeel& onderdeel) {
-    std::optional<std::string> tekst = EersteOnleesbarePrestatie(p.Uitslagen, false);
+bool MeldOnleesbaar(Programma& p, const TOnderdeel& onderdeel, const Rangschikking& r) {
+    std::optional<std::string> tekst;
+    if (r.EersteOnleesbare) {
+        tekst = p.Uitslagen[*r.EersteOnleesbare].Prestatie.str();
+    }
     if (!tekst && onderdeel.IsVeldOnderdeel() && !IsLeesbarePrestatie(onderdeel.KwalificatieEis)) {
         tekst = onderdeel.KwalificatieEis.str();
     }
@@ -190,7 +220,9 @@ bool MeldOnleesbaar(Programma& p, const TOnderdeel& onderdeel) {
 
 TOnderdeel* VolgendeRonde(const Programma& p) {
     const TOnderdeel* hoofd = p.Onderdeel();
-    if (hoofd == nullptr || p.HuidigSubOnderdeel < -1) {
+    // The items of a combined event are its parts, each holding every
+    // participant's result: none of them is a round to be refilled.
+    if (hoofd == nullptr || hoofd->IsMeerkamp == 1 || p.HuidigSubOnderdeel < -1) {
         return nullptr;
     }
     return hoofd->SubOnderdeel(p.HuidigSubOnderdeel + 1);
@@ -240,17 +272,28 @@ void LeegVolgendeRonde(Programma& p) {
 
 void Kwalificeer(Programma& p, const TOnderdeel& onderdeel, int aantal) {
     if (TOnderdeel* volgende = VolgendeRonde(p)) {
-        KwalificeerNaar(p, onderdeel, aantal, *volgende);
+        std::vector<std::uint32_t> volgorde(p.Uitslagen.size());
+        std::iota(volgorde.begin(), volgorde.end(), 0U);
+        std::vector<Kandidaat> kandidaten = Kandidaten(RangschikkingsVolgorde(p.Uitslagen, 0));
+        KwalificeerNaar(p, onderdeel, aantal, *volgende, volgorde, kandidaten);
     }
 }
 
 bool KwalificatieVolgendeRonde(Programma& p, const TOnderdeel& onderdeel) {
-    TOnderdeel* volgende = VolgendeRonde(p);
-    if (volgende == nullptr || !p.Wedstrijd || MeldOnleesbaar(p, onderdeel)) {
+    // From a finale or b-loop the next item is no round that qualifiers go
+    // to, so it is never emptied.
+    TOnderdeel* volgende = KwalificatieMogelijk(p) ? VolgendeRonde(p) : nullptr;
+    if (volgende == nullptr || !p.Wedstrijd) {
         return false;
     }
     UitslagenLijst& lijst = p.Uitslagen;
-    const int series = SorteerVoorRangschikking(lijst, onderdeel.TypeOnderdeel);
+    // The rows are walked in result order through their positions, and
+    // moved once at the end, into group, heat and lane order.
+    const Rangschikking r = RangschikkingsVolgorde(lijst, onderdeel.TypeOnderdeel);
+    if (MeldOnleesbaar(p, onderdeel, r)) {
+        return false;
+    }
+    const int series = r.Series;
 
     int volgendeSeries = AantalSeriesVolgendeRonde(p, onderdeel, series);
     if (volgende->AantalFinales != 0) {
@@ -262,11 +305,15 @@ bool KwalificatieVolgendeRonde(Programma& p, const TOnderdeel& onderdeel) {
     const int aantal = volgendeSeries > 0 ? AantalDoor(p, onderdeel, volgendeSeries) : 0;
     if (aantal <= 0) {
         p.gebruiker().meld(Soort::Fout, MeldingTeWeinig);
-        SorteerOpGroepSerieEnBaan(lijst);
+        ZetOpGroepSerieEnBaan(lijst, r);
         return false;
     }
 
     WisKwalificaties(lijst);
+    std::vector<Kandidaat> kandidaten = Kandidaten(r);
+    for (auto& k : kandidaten) {
+        k.merk = Kwalificatiemerk::Geen;
+    }
     volgende->Prestaties.clear();
     // When a b-loop comes next, the finale behind it is filled first and
     // the b-loop then takes the next best that have no mark. This is the
@@ -277,16 +324,16 @@ bool KwalificatieVolgendeRonde(Programma& p, const TOnderdeel& onderdeel) {
         TOnderdeel* finale = p.Onderdeel()->SubOnderdeel(p.HuidigSubOnderdeel + 2);
         if (finale != nullptr && finale->TypeSeries == Ronde::Finale) {
             finale->Prestaties.clear();
-            KwalificeerNaar(p, onderdeel, aantal, *finale);
+            KwalificeerNaar(p, onderdeel, aantal, *finale, r.Volgorde, kandidaten);
         }
     }
-    KwalificeerNaar(p, onderdeel, aantal, *volgende);
-    SorteerOpGroepSerieEnBaan(lijst);
+    KwalificeerNaar(p, onderdeel, aantal, *volgende, r.Volgorde, kandidaten);
+    ZetOpGroepSerieEnBaan(lijst, r);
     return true;
 }
 
 bool ZetGekwalificeerdenDoor(Programma& p) {
-    TOnderdeel* volgende = VolgendeRonde(p);
+    TOnderdeel* volgende = KwalificatieMogelijk(p) ? VolgendeRonde(p) : nullptr;
     const TOnderdeel* onderdeel = p.WerkOnderdeel();
     if (volgende == nullptr || onderdeel == nullptr) {
         return false;

@@ -21,7 +21,8 @@ constexpr std::uint8_t D = 3;           // set by hand only
 } // namespace Kwalificatiemerk
 
 // The round that qualification fills: item HuidigSubOnderdeel + 1 of the
-// current main event's rounds; nullptr when the selection has none.
+// current main event's rounds; nullptr when the selection has none, and
+// for a combined event, whose items are parts and not rounds.
 TOnderdeel* VolgendeRonde(const Programma& p);
 
 // Qualification applies to the first round of an event with later rounds
@@ -47,11 +48,13 @@ void Kwalificeer(Programma& p, const TOnderdeel& onderdeel, int aantal);
 // The whole command for the current main event or round: works out how
 // many go through, marks them and refills the next round (for an event
 // with a b-loop, the finale and then the b-loop). False, with the entries
-// unchanged, when nobody can go through or a text cannot be compared.
+// unchanged, when nobody can go through, a text cannot be compared or
+// qualification does not apply here (KwalificatieMogelijk).
 bool KwalificatieVolgendeRonde(Programma& p, const TOnderdeel& onderdeel);
 
 // Rebuilds the next round from the marks in the working list, after they
-// were changed by hand. False when the selection has no next round.
+// were changed by hand. False, with nothing changed, where qualification
+// does not apply (KwalificatieMogelijk).
 bool ZetGekwalificeerdenDoor(Programma& p);
 
 } // namespace zul

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/sleutelvolgorde.h"
 #include "model/sorteringen.h"
 #include "notation/prestatie.h"
 
@@ -113,24 +114,48 @@ class Pool {
     std::size_t over_ = 0;
 };
 
-// Each row in turn draws a lane from the pool; a drawn lane leaves it.
-void TrekBanen(Rijen& rijen, std::size_t van, std::size_t tot, std::vector<int> banen,
-               const Willekeurig& willekeurig) {
+// The row positions of one pass in the order a step walks them: the rows
+// themselves stay where they are until the list is sorted once at the end.
+using Gang = std::vector<std::uint32_t>;
+
+// The positions of `gang` in the stable order of one key per position.
+template <std::size_t N> Gang Herorden(const Gang& gang, const std::vector<Sleutel<N>>& sleutels) {
+    const std::vector<std::uint32_t> volgorde = StabieleVolgorde(sleutels);
+    Gang r(volgorde.size());
+    for (std::size_t k = 0; k < volgorde.size(); ++k) {
+        r[k] = gang[volgorde[k]];
+    }
+    return r;
+}
+
+Gang OpGroepEnSerie(const Rijen& rijen, const Gang& gang) {
+    std::vector<Sleutel<2>> sleutels(gang.size());
+    for (std::size_t k = 0; k < gang.size(); ++k) {
+        sleutels[k] = {rijen[gang[k]].Groep, rijen[gang[k]].Serie};
+    }
+    return Herorden(gang, sleutels);
+}
+
+// Each row in turn, walk positions [van, tot), draws a lane from the
+// pool; a drawn lane leaves it.
+void TrekBanen(Rijen& rijen, const Gang& gang, std::size_t van, std::size_t tot,
+               std::vector<int> banen, const Willekeurig& willekeurig) {
     Pool pool(std::move(banen));
     for (std::size_t i = van; i < tot && pool.Over() > 0; ++i) {
         const int k = Trek(willekeurig, static_cast<int>(pool.Over()));
-        rijen[i].Baan = pool.Neem(static_cast<std::size_t>(k));
+        rijen[gang[i]].Baan = pool.Neem(static_cast<std::size_t>(k));
     }
 }
 
 // Deals the rows out over the heats in turn, from a drawn heat on, and
-// sorts them by group and heat.
-void VerdeelOverSeries(Rijen& rijen, int series, const Willekeurig& willekeurig) {
+// returns them in group and heat order.
+Gang VerdeelOverSeries(Rijen& rijen, const Gang& gang, int series, const Willekeurig& willekeurig) {
     const int r = Trek(willekeurig, series);
-    for (std::size_t i = 0; i < rijen.size(); ++i) {
-        rijen[i].Serie = static_cast<std::uint8_t>((static_cast<int>(i + 1) + r) % series + 1);
+    for (std::size_t i = 0; i < gang.size(); ++i) {
+        rijen[gang[i]].Serie =
+            static_cast<std::uint8_t>((static_cast<int>(i + 1) + r) % series + 1);
     }
-    SorteerOpGroepEnSerie(rijen);
+    return OpGroepEnSerie(rijen, gang);
 }
 
 std::vector<int> Reeks(int van, int aantal) {
@@ -146,12 +171,19 @@ struct Instelling {
     const TWedstrijd& wedstrijd;
     const TOnderdeel& onderdeel;
     bool latereRonde;
+    SeedSoort seeds;
 };
+
+// The kind whose rule orders the seeds: points totals are better when
+// higher, also in a running part.
+int SeedType(const Instelling& in) {
+    return in.seeds == SeedSoort::MeerkampPunten ? Type::Meerkamp : in.onderdeel.TypeOnderdeel;
+}
 
 // Seeded lanes: the rows first in the block (the weaker seeds in an early
 // round, the better ones in a final) draw from the outer lanes.
-void PlaatsBanen(Rijen& rijen, std::size_t van, int n, Banen b, const Instelling& in,
-                 const Willekeurig& willekeurig) {
+void PlaatsBanen(Rijen& rijen, const Gang& gang, std::size_t van, int n, Banen b,
+                 const Instelling& in, const Willekeurig& willekeurig) {
     const TOnderdeel& o = in.onderdeel;
     const bool binnenRondeBanen =
         in.wedstrijd.Locatie == 0 && o.TypeOnderdeel >= Type::HordenLang && o.BaanKeuze == 0;
@@ -171,64 +203,76 @@ void PlaatsBanen(Rijen& rijen, std::size_t van, int n, Banen b, const Instelling
         midden = Reeks(laag, m);
     }
     const std::size_t grens = van + buiten.size();
-    TrekBanen(rijen, van, grens, std::move(buiten), willekeurig);
-    TrekBanen(rijen, grens, van + static_cast<std::size_t>(n), std::move(midden), willekeurig);
+    TrekBanen(rijen, gang, van, grens, std::move(buiten), willekeurig);
+    TrekBanen(rijen, gang, grens, van + static_cast<std::size_t>(n), std::move(midden),
+              willekeurig);
 }
 
-void GeplaatsteIndeling(Rijen& rijen, int perSerie, int series, bool laatsteRonde,
-                        const Instelling& in, const Willekeurig& willekeurig) {
+void GeplaatsteIndeling(Rijen& rijen, const Gang& doorgang, int perSerie, int series,
+                        bool laatsteRonde, const Instelling& in, const Willekeurig& willekeurig) {
     const TOnderdeel& o = in.onderdeel;
-    const int type = o.TypeOnderdeel;
     const bool veld = o.IsVeldOnderdeel();
-    SorteerOpPrestatie(rijen, type, true, veld || laatsteRonde);
+    std::vector<Sleutel<5>> seeds;
+    seeds.reserve(doorgang.size());
+    for (const std::uint32_t i : doorgang) {
+        seeds.push_back(PrestatieVeldSleutel(rijen[i], SeedType(in), true, veld || laatsteRonde));
+    }
+    Gang gang = Herorden(doorgang, seeds);
     if (o.Finale == 1) {
         // First round of an event with later rounds: spread the seeds.
-        VerdeelOverSeries(rijen, series, willekeurig);
+        gang = VerdeelOverSeries(rijen, gang, series, willekeurig);
     }
     const bool geplaatsteBanen = o.BaanKeuze == 0 && ((in.latereRonde && o.IsMeerkamp == 0) ||
                                                       in.wedstrijd.IsStandaardCompetitie());
     std::size_t van = 0;
     for (int k = 1; k <= series; ++k) {
-        const int n = static_cast<int>(rijen.size() - van) / (series - k + 1);
+        const int n = static_cast<int>(gang.size() - van) / (series - k + 1);
         const std::size_t tot = van + static_cast<std::size_t>(n);
         for (std::size_t i = van; i < tot; ++i) {
-            rijen[i].Serie = static_cast<std::uint8_t>(k);
+            rijen[gang[i]].Serie = static_cast<std::uint8_t>(k);
             if (veld) {
-                rijen[i].Baan = static_cast<int>(tot - i); // the best seed competes last
+                rijen[gang[i]].Baan = static_cast<int>(tot - i); // the best seed competes last
             }
         }
         if (!veld) {
             const Banen b = BanenVanSerie(o, perSerie, n);
             if (geplaatsteBanen) {
-                PlaatsBanen(rijen, van, n, b, in, willekeurig);
+                PlaatsBanen(rijen, gang, van, n, b, in, willekeurig);
             } else {
-                TrekBanen(rijen, van, tot, Reeks(b.eerste, n), willekeurig);
+                TrekBanen(rijen, gang, van, tot, Reeks(b.eerste, n), willekeurig);
             }
         }
         van = tot;
     }
 }
 
-void OngeplaatsteIndeling(Rijen& rijen, int perSerie, int series, const TOnderdeel& o,
+void OngeplaatsteIndeling(Rijen& rijen, const Gang& doorgang, int perSerie, int series,
+                          const TOnderdeel& o, const std::vector<std::int64_t>& clubRangen,
                           const Willekeurig& willekeurig) {
     if (o.IsVeldOnderdeel()) {
-        for (auto& rij : rijen) {
-            rij.Serie = 1;
+        for (const std::uint32_t i : doorgang) {
+            rijen[i].Serie = 1;
         }
-        TrekBanen(rijen, 0, rijen.size(), Reeks(1, static_cast<int>(rijen.size())), willekeurig);
+        TrekBanen(rijen, doorgang, 0, doorgang.size(), Reeks(1, static_cast<int>(doorgang.size())),
+                  willekeurig);
         return;
     }
     // Spread the athletes of one club over the heats.
-    SorteerRijen(rijen, VolgordeOpVereniging{});
-    VerdeelOverSeries(rijen, series, willekeurig);
+    std::vector<Sleutel<1>> clubs(doorgang.size());
+    for (std::size_t k = 0; k < doorgang.size(); ++k) {
+        clubs[k] = {clubRangen[doorgang[k]]};
+    }
+    const Gang gang = VerdeelOverSeries(rijen, Herorden(doorgang, clubs), series, willekeurig);
 
-    const RijenPerSerieLijst perHeat = RijenPerSerie(rijen);
-    const auto ploegen =
-        o.IsEstafette() ? AantalPloegenPerSerie(rijen) : decltype(AantalPloegenPerSerie(rijen)){};
+    // A relay row is one team, so a heat's lanes are counted by its rows:
+    // the team keys of merged relay events repeat across categories.
+    RijenPerSerieLijst perHeat;
+    for (const std::uint32_t i : gang) {
+        perHeat[rijen[i].Serie].push_back(i);
+    }
     for (int k = 1; k <= series; ++k) {
         const auto& heat = perHeat[static_cast<std::size_t>(k)];
-        const int n =
-            o.IsEstafette() ? ploegen[static_cast<std::size_t>(k)] : static_cast<int>(heat.size());
+        const int n = static_cast<int>(heat.size());
         if (n <= 0) {
             continue;
         }
@@ -242,30 +286,18 @@ void OngeplaatsteIndeling(Rijen& rijen, int perSerie, int series, const TOnderde
 }
 
 struct Doorgang {
-    Rijen rijen;
+    Gang gang;
     int perSerie = 1;
     int series = 0;
 };
 
-// The passes: one per group when the event is split into groups, else
-// one over all rows. Rows of no group come back unassigned.
-std::vector<Doorgang> MaakDoorgangen(const UitslagenLijst& lijst, const TOnderdeel& o,
-                                     Rijen& zonderGroep) {
-    const int groepen = o.AantalGroepen >= 2 ? o.AantalGroepen : 1;
-    std::vector<Doorgang> doorgangen(static_cast<std::size_t>(groepen));
-    for (const auto& rij : lijst) {
-        if (groepen == 1) {
-            doorgangen[0].rijen.push_back(rij);
-        } else if (rij.Groep >= 1 && rij.Groep <= groepen) {
-            doorgangen[static_cast<std::size_t>(rij.Groep - 1)].rijen.push_back(rij);
-        } else {
-            THUitslagen vrij = rij;
-            vrij.Serie = 0;
-            vrij.Baan = 0;
-            zonderGroep.push_back(std::move(vrij));
-        }
+// The pass of a row: one per group when the event is split into groups,
+// else one over all rows; -1 for a row of no group.
+int DoorgangVan(const THUitslagen& rij, int groepen) {
+    if (groepen == 1) {
+        return 0;
     }
-    return doorgangen;
+    return rij.Groep >= 1 && rij.Groep <= groepen ? rij.Groep - 1 : -1;
 }
 
 } // namespace
@@ -339,14 +371,6 @@ std::array<int, MaxSerieNummer + 1> AantalPloegenPerSerie(const UitslagenLijst& 
     return aantal;
 }
 
-RijenPerSerieLijst RijenPerSerie(const UitslagenLijst& lijst) {
-    RijenPerSerieLijst heats;
-    for (std::size_t i = 0; i < lijst.size(); ++i) {
-        heats[lijst[i].Serie].push_back(i);
-    }
-    return heats;
-}
-
 int AantalPloegenInSerie(const UitslagenLijst& lijst, int serie) {
     if (serie < 0 || serie > MaxSerieNummer) {
         return 0;
@@ -355,7 +379,7 @@ int AantalPloegenInSerie(const UitslagenLijst& lijst, int serie) {
 }
 
 bool MaakSerieIndeling(Programma& p, const TOnderdeel& onderdeel, bool metPrestaties,
-                       bool laatsteRonde, const Willekeurig& willekeurig) {
+                       bool laatsteRonde, SeedSoort seeds, const Willekeurig& willekeurig) {
     if (!p.Wedstrijd) {
         return false;
     }
@@ -365,10 +389,18 @@ bool MaakSerieIndeling(Programma& p, const TOnderdeel& onderdeel, bool metPresta
             return false;
         }
     }
-    Rijen zonderGroep;
-    std::vector<Doorgang> doorgangen = MaakDoorgangen(p.Uitslagen, onderdeel, zonderGroep);
+    // The heat counts are checked before any row changes, so that a
+    // refusal leaves the list as it was.
+    const int groepen = onderdeel.AantalGroepen >= 2 ? onderdeel.AantalGroepen : 1;
+    std::vector<Doorgang> doorgangen(static_cast<std::size_t>(groepen));
+    for (std::size_t i = 0; i < p.Uitslagen.size(); ++i) {
+        const int d = DoorgangVan(p.Uitslagen[i], groepen);
+        if (d >= 0) {
+            doorgangen[static_cast<std::size_t>(d)].gang.push_back(static_cast<std::uint32_t>(i));
+        }
+    }
     for (auto& d : doorgangen) {
-        const int aantal = static_cast<int>(d.rijen.size());
+        const int aantal = static_cast<int>(d.gang.size());
         d.perSerie = MaxAantalPerSerie(*p.Wedstrijd, aantal, onderdeel);
         if (onderdeel.MaxAantalDPS != 0) {
             d.perSerie = onderdeel.MaxAantalDPS;
@@ -384,22 +416,30 @@ bool MaakSerieIndeling(Programma& p, const TOnderdeel& onderdeel, bool metPresta
             return false;
         }
     }
-    const Instelling in{*p.Wedstrijd, onderdeel, p.HuidigSubOnderdeel >= 0};
-    UitslagenLijst resultaat;
-    resultaat.reserve(p.Uitslagen.size());
-    for (auto& d : doorgangen) {
-        if (d.series > 0) {
-            if (metPrestaties) {
-                GeplaatsteIndeling(d.rijen, d.perSerie, d.series, laatsteRonde, in, willekeurig);
-            } else {
-                OngeplaatsteIndeling(d.rijen, d.perSerie, d.series, onderdeel, willekeurig);
-            }
+    Rijen& rijen = p.Uitslagen;
+    for (auto& rij : rijen) {
+        if (DoorgangVan(rij, groepen) < 0) {
+            // Its group no longer exists: no heat and no lane.
+            rij.Serie = 0;
+            rij.Baan = 0;
         }
-        std::move(d.rijen.begin(), d.rijen.end(), std::back_inserter(resultaat));
     }
-    std::move(zonderGroep.begin(), zonderGroep.end(), std::back_inserter(resultaat));
-    p.Uitslagen = std::move(resultaat);
-    SorteerOpGroepSerieEnBaan(p.Uitslagen);
+    const bool clubsVerdelen = !metPrestaties && !onderdeel.IsVeldOnderdeel();
+    const std::vector<std::int64_t> clubRangen =
+        clubsVerdelen ? VerenigingRangen(rijen) : std::vector<std::int64_t>{};
+    const Instelling in{*p.Wedstrijd, onderdeel, p.HuidigSubOnderdeel >= 0, seeds};
+    for (const auto& d : doorgangen) {
+        if (d.series <= 0) {
+            continue;
+        }
+        if (metPrestaties) {
+            GeplaatsteIndeling(rijen, d.gang, d.perSerie, d.series, laatsteRonde, in, willekeurig);
+        } else {
+            OngeplaatsteIndeling(rijen, d.gang, d.perSerie, d.series, onderdeel, clubRangen,
+                                 willekeurig);
+        }
+    }
+    SorteerOpGroepSerieEnBaan(rijen);
     return true;
 }
 
@@ -470,35 +510,8 @@ void CompetitieBaanIndeling(UitslagenLijst& lijst, const TOnderdeel& onderdeel) 
     SorteerOpGroepSerieEnBaan(lijst);
 }
 
-void SorteerRijen(UitslagenLijst& lijst, const RijKleiner& kleiner) {
-    std::vector<std::uint32_t> volgorde(lijst.size());
-    for (std::size_t i = 0; i < volgorde.size(); ++i) {
-        volgorde[i] = static_cast<std::uint32_t>(i);
-    }
-    std::stable_sort(volgorde.begin(), volgorde.end(),
-                     [&](std::uint32_t a, std::uint32_t b) { return kleiner(lijst[a], lijst[b]); });
-    UitslagenLijst gesorteerd;
-    gesorteerd.reserve(lijst.size());
-    for (const std::uint32_t i : volgorde) {
-        gesorteerd.push_back(std::move(lijst[i]));
-    }
-    lijst = std::move(gesorteerd);
-}
-
-void SorteerOpGroepEnSerie(UitslagenLijst& lijst) { SorteerRijen(lijst, VolgordeOpGroepEnSerie{}); }
-
 void SorteerOpGroepSerieEnBaan(UitslagenLijst& lijst) {
-    SorteerRijen(lijst, VolgordeOpGroepSerieEnBaan{});
-}
-
-void SorteerOpPrestatie(UitslagenLijst& lijst, int typeOnderdeel, bool bestePrestatie,
-                        bool besteEerst) {
-    const int teken = besteEerst ? 1 : -1;
-    SorteerRijen(lijst, [=](const THUitslagen& a, const THUitslagen& b) {
-        const std::string& ta = bestePrestatie ? a.BestePrestatie.str() : a.Prestatie.str();
-        const std::string& tb = bestePrestatie ? b.BestePrestatie.str() : b.Prestatie.str();
-        return VergelijkPrestaties(ta, tb, typeOnderdeel) * teken > 0;
-    });
+    SorteerUitslagen(lijst, Sortering::OpGroepSerieEnBaan, 0);
 }
 
 std::string MeldingOnleesbarePrestatie(std::string_view tekst) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "events/vuluitslagen.h"
 #include "model/hulplijsten.h"
 #include "model/onderdeel.h"
 #include "model/programma.h"
@@ -43,16 +44,15 @@ constexpr int MaxSerieNummer = 255;
 // AantalPloegenInSerie for every heat number at once, in one walk.
 std::array<int, MaxSerieNummer + 1> AantalPloegenPerSerie(const UitslagenLijst& lijst);
 
-// Row positions per heat number, each in list order, so that every heat
-// is walked without scanning the rows of the others.
+// Row positions per heat number.
 using RijenPerSerieLijst = std::array<std::vector<std::size_t>, MaxSerieNummer + 1>;
-RijenPerSerieLijst RijenPerSerie(const UitslagenLijst& lijst);
 
-// The automatic assignment of the whole working list `p.Uitslagen`.
-// Returns false, with the list untouched, when a seed cannot be compared
-// or the heats would not fit the heat field.
+// The automatic assignment of the whole working list `p.Uitslagen`. The
+// seeds are ordered by `seeds`, as the list build reported it; heats, lanes and the order of
+// competing follow the event's own kind. Returns false, with the list untouched, when a seed cannot
+// be compared or the heats would not fit the heat field.
 bool MaakSerieIndeling(Programma& p, const TOnderdeel& onderdeel, bool metPrestaties,
-                       bool laatsteRonde, const Willekeurig& willekeurig);
+                       bool laatsteRonde, SeedSoort seeds, const Willekeurig& willekeurig);
 
 // Copies heat and lane of every entry of another event (another part of
 // the same combined event) into the row of the same participant.
@@ -65,18 +65,8 @@ int CompetitieBaanOffset(std::string_view naam);
 // Every row in heat 1, lane (offset + team order) mod 8 with 8 for 0.
 void CompetitieBaanIndeling(UitslagenLijst& lijst, const TOnderdeel& onderdeel);
 
-// Sorts the rows stably: an order of positions is sorted and each row is
-// moved once, which is much cheaper than moving rows during the sort.
-using RijKleiner = std::function<bool(const THUitslagen&, const THUitslagen&)>;
-void SorteerRijen(UitslagenLijst& lijst, const RijKleiner& kleiner);
-// The orders this part needs: by group and heat; by group, heat and lane;
-// by club; by a result field with the rows without a result first and
-// then from worst to best (a plain sort with VergelijkPrestaties), or its
-// reverse.
-void SorteerOpGroepEnSerie(UitslagenLijst& lijst);
+// Sorts the list by group, heat and lane.
 void SorteerOpGroepSerieEnBaan(UitslagenLijst& lijst);
-void SorteerOpPrestatie(UitslagenLijst& lijst, int typeOnderdeel, bool bestePrestatie,
-                        bool besteEerst);
 
 // The error shown when a performance text is not in the normalised
 // notation and cannot be compared.

@@ -124,8 +124,19 @@ std::string EstafettePloegNaam(const TOnderdeel& o, std::int32_t nummer) {
     return o.EstafettePloegen[static_cast<std::size_t>(nummer)].str();
 }
 
+// The relay team names are kept by the main event only: a later round
+// made by qualification has none of its own.
+const TOnderdeel& PloegNamenBron(const TWedstrijd& w, const TOnderdeel& onderdeel) {
+    const auto pos = ZoekOnderdeelPositie(w, &onderdeel);
+    if (!pos || pos->SubOnderdeel < 0) {
+        return onderdeel;
+    }
+    return *w.Categorie(pos->Categorie)->Onderdeel(pos->Onderdeel);
+}
+
 void VulEstafetteRijen(Programma& p, const TOnderdeel& onderdeel, const StartnummerIndex& index) {
     const TWedstrijd& w = *p.Wedstrijd;
+    const TOnderdeel& namen = PloegNamenBron(w, onderdeel);
     // Teams are only joined with rows of this event: merged relays of other
     // categories can carry the same key.
     std::map<std::pair<std::int32_t, std::int32_t>, std::size_t> rijVanSleutel;
@@ -149,7 +160,7 @@ void VulEstafetteRijen(Programma& p, const TOnderdeel& onderdeel, const Startnum
         rij.PloegNummer = sleutel.first;
         rij.Licentienummer = sleutel.second;
         rij.Vereniging = w.IsCompetitie() ? gevonden->deelnemer->Vereniging.str()
-                                          : EstafettePloegNaam(onderdeel, pr->PloegNummer);
+                                          : EstafettePloegNaam(namen, pr->PloegNummer);
         rij.Geslacht = gevonden->deelnemer->Geslacht;
         NeemPrestatieOver(rij, *pr);
         rij.PloegVolgorde = gevonden->ploeg->Lootvolgorde;
@@ -202,49 +213,45 @@ void VulPersoonRijen(Programma& p, const TOnderdeel& onderdeel, const Startnumme
 
 } // namespace
 
-void VulUitslagenLijst(Programma& p, const TOnderdeel& onderdeel, bool nieuweLijst,
-                       bool meerkampPuntenAlsSeed, const TOnderdeel* meerkamp) {
+SeedSoort VulUitslagenLijst(Programma& p, const TOnderdeel& onderdeel, bool nieuweLijst,
+                            bool meerkampPuntenAlsSeed, const TOnderdeel* meerkamp) {
     const SelectieBewaarder bewaard(p);
     if (nieuweLijst) {
         p.Uitslagen.clear();
     }
     if (!p.Wedstrijd) {
-        return;
+        return SeedSoort::EigenPrestatie;
     }
     const StartnummerIndex index = BouwStartnummerIndex(*p.Wedstrijd);
     p.Uitslagen.reserve(p.Uitslagen.size() + onderdeel.Prestaties.size());
     if (onderdeel.IsEstafette()) {
         VulEstafetteRijen(p, onderdeel, index);
-        return;
+        return SeedSoort::EigenPrestatie;
     }
     const TOnderdeel* seedBron = nullptr;
     if (meerkampPuntenAlsSeed) {
         seedBron = meerkamp != nullptr ? meerkamp : MeerkampVan(*p.Wedstrijd, onderdeel);
     }
     VulPersoonRijen(p, onderdeel, index, seedBron);
+    return seedBron != nullptr ? SeedSoort::MeerkampPunten : SeedSoort::EigenPrestatie;
 }
 
-void VulHuidigeUitslagen(Programma& p, bool nieuweLijst, bool seedOptie) {
+SeedSoort VulHuidigeUitslagen(Programma& p, bool nieuweLijst, bool seedOptie) {
     const TOnderdeel* hoofd = p.Onderdeel();
-    if (hoofd == nullptr) {
-        if (nieuweLijst) {
-            p.Uitslagen.clear();
-        }
-        return;
-    }
-    if (p.HuidigSubOnderdeel < 0) {
-        VulUitslagenLijst(p, *hoofd, nieuweLijst, false);
-        return;
-    }
-    const TOnderdeel* deel = hoofd->SubOnderdeel(p.HuidigSubOnderdeel);
+    const TOnderdeel* deel = hoofd != nullptr && p.HuidigSubOnderdeel >= 0
+                                 ? hoofd->SubOnderdeel(p.HuidigSubOnderdeel)
+                                 : hoofd;
     if (deel == nullptr) {
         if (nieuweLijst) {
             p.Uitslagen.clear();
         }
-        return;
+        return SeedSoort::EigenPrestatie;
+    }
+    if (deel == hoofd) {
+        return VulUitslagenLijst(p, *hoofd, nieuweLijst, false);
     }
     const bool seed = seedOptie && hoofd->IsMeerkamp == 1;
-    VulUitslagenLijst(p, *deel, nieuweLijst, seed, seed ? hoofd : nullptr);
+    return VulUitslagenLijst(p, *deel, nieuweLijst, seed, seed ? hoofd : nullptr);
 }
 
 namespace {

@@ -39,6 +39,12 @@ std::optional<OnderdeelPositie> ZoekOnderdeelPositie(const TWedstrijd& wedstrijd
                                                      const TOnderdeel* onderdeel);
 TOnderdeel* OnderdeelOp(const TWedstrijd& wedstrijd, const OnderdeelPositie& positie);
 
+// What the seeds (BestePrestatie) of a built list hold: each entry's seed
+// performance in the event's own notation, or the running points total of
+// a combined event. Points are better the higher they are, whatever the
+// part's kind, so heat assignment needs to know which it has.
+enum class SeedSoort { EigenPrestatie, MeerkampPunten };
+
 // Rows of p.Uitslagen from the entries of `onderdeel`, in entry order: one
 // per entry, or one per relay team for a relay event. A new list is started
 // when `nieuweLijst` is set, else the rows are appended. Entries of start
@@ -47,15 +53,17 @@ TOnderdeel* OnderdeelOp(const TWedstrijd& wedstrijd, const OnderdeelPositie& pos
 // the entry at the same position in the combined main event: `meerkamp`
 // when given, else the combined event in the meet that owns `onderdeel`;
 // when there is none the entries' own seed performances are kept.
-// The current participant selection is the same afterwards.
-void VulUitslagenLijst(Programma& p, const TOnderdeel& onderdeel, bool nieuweLijst,
-                       bool meerkampPuntenAlsSeed, const TOnderdeel* meerkamp = nullptr);
+// The current participant selection is the same afterwards. Returns what
+// the seeds of the new rows hold.
+SeedSoort VulUitslagenLijst(Programma& p, const TOnderdeel& onderdeel, bool nieuweLijst,
+                            bool meerkampPuntenAlsSeed, const TOnderdeel* meerkamp = nullptr);
 
 // The list of the current event of the current category, or of its round
 // or part HuidigSubOnderdeel when that is 0 or more. The seed option only
 // counts for a part of a combined event. A selection that names nothing
 // leaves the list as it was, or empty when a new list was asked for.
-void VulHuidigeUitslagen(Programma& p, bool nieuweLijst, bool seedOptie);
+// Returns what the seeds hold, for MaakSerieIndeling.
+SeedSoort VulHuidigeUitslagen(Programma& p, bool nieuweLijst, bool seedOptie);
 
 // A block of working-list rows and the event their entries belong to:
 // rows [Begin, Eind) in the order the list was built.

@@ -1,9 +1,16 @@
 #include "model/sorteringen.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "basis/tekst.h"
 #include "model/onderdeel.h"
+#include "model/sleutelvolgorde.h"
 #include "notation/prestatie.h"
 
 namespace zul {
@@ -137,8 +144,165 @@ RijVolgorde Volgorde(Sortering sortering, int typeOnderdeel) {
     return VolgordeOpStartnummer{};
 }
 
+namespace {
+
+// A place as a key: lower is better, no place (0 or less) after every place.
+std::int64_t PlaatsRang(std::int32_t plaats) {
+    return plaats > 0 ? plaats : std::numeric_limits<std::int32_t>::max();
+}
+
+// Worst first among the real results, the rows without one still last.
+PrestatieSleutel SlechtsteEerst(PrestatieSleutel s) {
+    for (auto& e : s.Rang) {
+        e = -e;
+    }
+    return s;
+}
+
+RijSleutel MaakRijSleutel(const THUitslagen& rij, Sortering sortering, int type) {
+    RijSleutel k{};
+    switch (sortering) {
+    case Sortering::OpUitslag: {
+        const PrestatieSleutel p = SleutelVanPrestatie(rij.Prestatie, type);
+        ZetPrestatieInSleutel(k, 0, p);
+        // Equal real results go by place, in every event that orders results.
+        if (p.GeenUitslag == 0 && HeeftPrestatieVolgorde(type)) {
+            k[5] = PlaatsRang(rij.Plaatsing);
+        }
+        break;
+    }
+    case Sortering::OpUitslagAlleen:
+        ZetPrestatieInSleutel(k, 0, SleutelVanPrestatie(rij.Prestatie, type));
+        break;
+    case Sortering::OpBestePrestatie:
+        ZetPrestatieInSleutel(k, 0, SleutelVanPrestatie(rij.BestePrestatie, type));
+        break;
+    case Sortering::OpUitslagSlechtsteEerst:
+        ZetPrestatieInSleutel(k, 0, SlechtsteEerst(SleutelVanPrestatie(rij.Prestatie, type)));
+        break;
+    case Sortering::OpBestePrestatieSlechtsteEerst:
+        ZetPrestatieInSleutel(k, 0, SlechtsteEerst(SleutelVanPrestatie(rij.BestePrestatie, type)));
+        break;
+    case Sortering::OpGroepEnSerie: k = {rij.Groep, rij.Serie}; break;
+    case Sortering::OpGroepSerieEnBaan: k = {rij.Groep, rij.Serie, rij.Baan}; break;
+    case Sortering::OpSerieEnUitslag:
+        k[0] = rij.Serie;
+        ZetPrestatieInSleutel(k, 1, SleutelVanPrestatie(rij.Prestatie, type));
+        break;
+    case Sortering::OpPloegEnUitslag:
+        k[0] = rij.PloegNummer;
+        ZetPrestatieInSleutel(k, 1, SleutelVanPrestatie(rij.Prestatie, type));
+        break;
+    case Sortering::OpPloegEnPunten: k = {rij.PloegNummer, -std::int64_t{rij.Punten}}; break;
+    case Sortering::OpPunten: k[0] = -std::int64_t{rij.Punten}; break;
+    case Sortering::OpStartnummer: k[0] = rij.Startnummer; break;
+    case Sortering::OpVereniging: break; // see VerenigingRangen
+    }
+    return k;
+}
+
+} // namespace
+
+namespace {
+
+// The first N numbers of every row's key: the keys of a large list stay
+// as small as the order allows.
+template <std::size_t N>
+void SorteerOpVakken(UitslagenLijst& lijst, Sortering sortering, int typeOnderdeel) {
+    std::vector<Sleutel<N>> sleutels(lijst.size());
+    for (std::size_t i = 0; i < lijst.size(); ++i) {
+        const RijSleutel k = MaakRijSleutel(lijst[i], sortering, typeOnderdeel);
+        std::copy(k.begin(), k.begin() + N, sleutels[i].begin());
+    }
+    ZetInVolgorde(lijst, StabieleVolgorde(sleutels));
+}
+
+} // namespace
+
 void SorteerUitslagen(UitslagenLijst& lijst, Sortering sortering, int typeOnderdeel) {
-    std::stable_sort(lijst.begin(), lijst.end(), Volgorde(sortering, typeOnderdeel));
+    switch (sortering) {
+    case Sortering::OpUitslag:
+    case Sortering::OpSerieEnUitslag:
+    case Sortering::OpPloegEnUitslag: SorteerOpVakken<6>(lijst, sortering, typeOnderdeel); return;
+    case Sortering::OpUitslagAlleen:
+    case Sortering::OpBestePrestatie:
+    case Sortering::OpUitslagSlechtsteEerst:
+    case Sortering::OpBestePrestatieSlechtsteEerst:
+        SorteerOpVakken<5>(lijst, sortering, typeOnderdeel);
+        return;
+    case Sortering::OpGroepSerieEnBaan: SorteerOpVakken<3>(lijst, sortering, typeOnderdeel); return;
+    case Sortering::OpGroepEnSerie:
+    case Sortering::OpPloegEnPunten: SorteerOpVakken<2>(lijst, sortering, typeOnderdeel); return;
+    case Sortering::OpPunten:
+    case Sortering::OpStartnummer: SorteerOpVakken<1>(lijst, sortering, typeOnderdeel); return;
+    case Sortering::OpVereniging: {
+        const std::vector<std::int64_t> rangen = VerenigingRangen(lijst);
+        std::vector<Sleutel<1>> sleutels(lijst.size());
+        for (std::size_t i = 0; i < lijst.size(); ++i) {
+            sleutels[i] = {rangen[i]};
+        }
+        ZetInVolgorde(lijst, StabieleVolgorde(sleutels));
+        return;
+    }
+    }
+}
+
+Sleutel<5> PrestatieVeldSleutel(const THUitslagen& rij, int typeOnderdeel, bool bestePrestatie,
+                                bool besteEerst) {
+    PrestatieSleutel k =
+        SleutelVanPrestatie(bestePrestatie ? rij.BestePrestatie : rij.Prestatie, typeOnderdeel);
+    if (!besteEerst) {
+        // The plain order of the comparison: no result first, then worst
+        // to best, which is the best-first key turned round entirely.
+        k = SlechtsteEerst(k);
+        k.GeenUitslag = static_cast<std::uint8_t>(1 - k.GeenUitslag);
+    }
+    return PrestatieVakken(k);
+}
+
+void SorteerOpPrestatieVeld(UitslagenLijst& lijst, int typeOnderdeel, bool bestePrestatie,
+                            bool besteEerst) {
+    std::vector<Sleutel<5>> sleutels;
+    sleutels.reserve(lijst.size());
+    for (const auto& rij : lijst) {
+        sleutels.push_back(PrestatieVeldSleutel(rij, typeOnderdeel, bestePrestatie, besteEerst));
+    }
+    ZetInVolgorde(lijst, StabieleVolgorde(sleutels));
+}
+
+// The rows' club names in the byte order of the meet file, as ranks: the
+// few distinct names are sorted, the rows then carry a number each.
+std::vector<std::int64_t> VerenigingRangen(const UitslagenLijst& lijst) {
+    std::unordered_map<std::string_view, std::size_t> nummer;
+    std::vector<std::string_view> namen;
+    std::vector<std::size_t> vanRij(lijst.size());
+    for (std::size_t i = 0; i < lijst.size(); ++i) {
+        const std::string_view naam = lijst[i].Vereniging;
+        const auto [it, nieuw] = nummer.try_emplace(naam, namen.size());
+        if (nieuw) {
+            namen.push_back(naam);
+        }
+        vanRij[i] = it->second;
+    }
+    std::vector<std::pair<std::string, std::size_t>> bytes;
+    bytes.reserve(namen.size());
+    for (std::size_t n = 0; n < namen.size(); ++n) {
+        bytes.emplace_back(
+            HeeftHogeTekens(namen[n]) ? NaarWindows1252(namen[n]) : std::string(namen[n]), n);
+    }
+    std::sort(bytes.begin(), bytes.end());
+    std::vector<std::int64_t> rangVanNaam(namen.size());
+    for (std::size_t r = 0; r < bytes.size(); ++r) {
+        // Names that differ in UTF-8 can be the same bytes in the file.
+        const bool gelijk = r > 0 && bytes[r].first == bytes[r - 1].first;
+        rangVanNaam[bytes[r].second] =
+            gelijk ? rangVanNaam[bytes[r - 1].second] : static_cast<std::int64_t>(r);
+    }
+    std::vector<std::int64_t> rangen(lijst.size());
+    for (std::size_t i = 0; i < lijst.size(); ++i) {
+        rangen[i] = rangVanNaam[vanRij[i]];
+    }
+    return rangen;
 }
 
 std::optional<std::string> EersteOnleesbarePrestatie(const UitslagenLijst& lijst,

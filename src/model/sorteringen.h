@@ -4,12 +4,15 @@
 // and is a strict weak ordering, also for empty, special and damaged
 // results (those come after every real result, in every order by result).
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/hulplijsten.h"
+#include "model/sleutelvolgorde.h"
 
 namespace zul {
 
@@ -84,8 +87,24 @@ struct VolgordeOpVereniging {
 // The comparison of an order; typeOnderdeel matters for the orders by result.
 RijVolgorde Volgorde(Sortering sortering, int typeOnderdeel);
 
-// Sorts the list; rows that compare equal keep their order.
+// Sorts the list in the order of Volgorde(sortering, typeOnderdeel); rows
+// that compare equal keep their order. Each row's key (its result read
+// once) is made before the sort, and every row is moved once.
 void SorteerUitslagen(UitslagenLijst& lijst, Sortering sortering, int typeOnderdeel);
+
+// Sorts by one result field (BestePrestatie or Prestatie), stably: best
+// first with the rows without a result last, or else in the plain order of
+// VergelijkPrestaties, the rows without a result first and then from worst
+// to best.
+void SorteerOpPrestatieVeld(UitslagenLijst& lijst, int typeOnderdeel, bool bestePrestatie,
+                            bool besteEerst);
+// The key of one row in that order.
+Sleutel<5> PrestatieVeldSleutel(const THUitslagen& rij, int typeOnderdeel, bool bestePrestatie,
+                                bool besteEerst);
+
+// Every row's club name as a rank in the byte order of the meet file, the
+// same rank for the same name.
+std::vector<std::int64_t> VerenigingRangen(const UitslagenLijst& lijst);
 
 // The first Prestatie (or BestePrestatie) text of the list that cannot be
 // compared, so that a caller can name it in an error and stop before

@@ -192,51 +192,88 @@ double Basiswaarde(const std::vector<std::string_view>& g, int grootheid) {
 
 enum class Soort { GeenUitslag, Onleesbaar, Uitslag };
 
+// More groups than any result field can hold make a text damaged.
+constexpr std::size_t MaxGroepen = 20;
+
+// A result as the comparisons see it: empty and special words are no
+// result, digit groups separated by full stops are a result, anything else
+// is a damaged text. A result keeps its digits without the full stops and
+// each group's value and width.
 struct Gelezen {
     Soort soort = Soort::GeenUitslag;
     std::int64_t getal = 0;
+    std::size_t groepen = 0;
+    // Only the first `groepen` items are set: this is read inside sorts.
+    std::array<std::int64_t, MaxGroepen> waarde;
+    std::array<std::size_t, MaxGroepen> breedte;
 };
 
-// A result as the comparisons see it: the full stops removed, then empty
-// and special words are no result, digits are a number, anything else is
-// a damaged text. Runs inside sorts, so it works on the text in place.
 Gelezen LeesVoorVergelijking(std::string_view tekst) {
     tekst = TrimView(tekst);
+    Gelezen g;
     if (tekst.empty()) {
-        return {Soort::GeenUitslag, 0};
+        return g;
     }
     std::array<char, 3> woord{}; // the longest special word
     std::size_t tekens = 0;
     bool alleenCijfers = true;
-    std::int64_t getal = 0;
+    g.groepen = 1;
+    g.waarde[0] = 0;
+    g.breedte[0] = 0;
     for (const char c : tekst) {
         if (c == '.') {
+            if (g.groepen == MaxGroepen) {
+                g.soort = Soort::Onleesbaar;
+                return g;
+            }
+            g.waarde[g.groepen] = 0;
+            g.breedte[g.groepen] = 0;
+            ++g.groepen;
             continue;
         }
         if (tekens < woord.size()) {
             woord[tekens] = c;
         }
         ++tekens;
-        if (c >= '0' && c <= '9') {
-            getal = tekens <= MaxCijfers ? getal * 10 + (c - '0') : getal;
-        } else {
+        if (c >= '0' && c <= '9' && tekens <= MaxCijfers) {
+            const int cijfer = c - '0';
+            g.getal = g.getal * 10 + cijfer;
+            std::int64_t& groep = g.waarde[g.groepen - 1];
+            groep = groep * 10 + cijfer;
+            ++g.breedte[g.groepen - 1];
+        } else if (c < '0' || c > '9') {
             alleenCijfers = false;
         }
     }
     if (tekens == 0 || tekens > MaxCijfers) {
         // "." alone, or more digits than any result field holds.
-        return {Soort::Onleesbaar, 0};
+        g.soort = Soort::Onleesbaar;
+    } else if (alleenCijfers) {
+        g.soort = Soort::Uitslag;
+    } else if (tekens <= woord.size() &&
+               IsSpecialePrestatie(std::string_view(woord.data(), tekens))) {
+        g.soort = Soort::GeenUitslag;
+    } else {
+        g.soort = Soort::Onleesbaar;
     }
-    if (alleenCijfers) {
-        return {Soort::Uitslag, getal};
-    }
-    if (tekens <= woord.size() && IsSpecialePrestatie(std::string_view(woord.data(), tekens))) {
-        return {Soort::GeenUitslag, 0};
-    }
-    return {Soort::Onleesbaar, 0};
+    return g;
 }
 
-int Teken(std::int64_t a, std::int64_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
+// Same number of groups, and every group after the first of the same
+// width: then the digits alone compare the two correctly.
+bool ZelfdeVorm(const Gelezen& a, const Gelezen& b) {
+    if (a.groepen != b.groepen) {
+        return false;
+    }
+    for (std::size_t i = 1; i < a.groepen; ++i) {
+        if (a.breedte[i] != b.breedte[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <typename T> int Teken(const T& a, const T& b) { return a < b ? -1 : (b < a ? 1 : 0); }
 
 // Damaged texts rank as no result. Returns nullopt when both are real
 // results, so the caller compares their numbers.
@@ -261,21 +298,81 @@ bool HogerIsBeter(int typeOnderdeel) {
 
 bool LagerIsBeter(int typeOnderdeel) { return typeOnderdeel >= 3 && typeOnderdeel <= 7; }
 
-bool HeeftVolgorde(int typeOnderdeel) {
-    return HogerIsBeter(typeOnderdeel) || LagerIsBeter(typeOnderdeel);
+// The digits of groups [van, tot) as one number.
+std::int64_t Aaneen(const Gelezen& g, std::size_t van, std::size_t tot, std::size_t& breedte) {
+    std::int64_t r = 0;
+    breedte = 0;
+    for (std::size_t i = van; i < tot; ++i) {
+        r = r * TienMacht(g.breedte[i]) + g.waarde[i];
+        breedte += g.breedte[i];
+    }
+    return r;
+}
+
+// A fraction's digits as a number of 10^-MaxCijfers units, so that 5
+// tenths and 50 hundredths are the same.
+std::int64_t Fractie(std::int64_t cijfers, std::size_t breedte) {
+    return cijfers * TienMacht(MaxCijfers - breedte);
+}
+
+// A result in the units of its event, most significant first: a time as
+// hours, minutes, seconds and a fraction of a second (the last group after
+// the seconds); a distance or points as the first group and the rest as a
+// decimal fraction. The leading group carries over into larger units
+// (75.3 seconds is 1 minute 15.3), the others are taken as they stand, so
+// that two texts of one form order as their digits do. Texts of different
+// precision (12.5 and 12.34) then order by their value.
+using Eenheden = std::array<std::int64_t, 4>;
+
+Eenheden InEenheden(const Gelezen& g, int typeOnderdeel) {
+    const std::size_t n = g.groepen;
+    std::size_t breedte = 0;
+    if (HogerIsBeter(typeOnderdeel)) {
+        const std::int64_t rest = Aaneen(g, 1, n, breedte);
+        return {g.waarde[0], Fractie(rest, breedte), 0, 0};
+    }
+    if (!LagerIsBeter(typeOnderdeel)) {
+        return {};
+    }
+    const std::int64_t fractie = n >= 2 ? Fractie(g.waarde[n - 1], g.breedte[n - 1]) : 0;
+    std::int64_t uren = 0;
+    std::int64_t minuten = 0;
+    std::int64_t seconden = 0;
+    if (n <= 2) {
+        seconden = g.waarde[0] % 60;
+        minuten = g.waarde[0] / 60;
+    } else {
+        seconden = g.waarde[n - 2];
+        minuten = g.waarde[n - 3];
+        if (n >= 4) {
+            uren = Aaneen(g, 0, n - 3, breedte);
+        }
+    }
+    if (n <= 3) {
+        uren = minuten / 60;
+        minuten %= 60;
+    }
+    return {uren, minuten, seconden, fractie};
+}
+
+// 1 when a is the better of two real results.
+int VergelijkUitslagen(const Gelezen& a, const Gelezen& b, int typeOnderdeel) {
+    if (!HogerIsBeter(typeOnderdeel) && !LagerIsBeter(typeOnderdeel)) {
+        return 0;
+    }
+    // Results of one form compare by their digits; of different precision,
+    // as after a switch from hundredths to tenths, by their value.
+    const int r = ZelfdeVorm(a, b)
+                      ? Teken(a.getal, b.getal)
+                      : Teken(InEenheden(a, typeOnderdeel), InEenheden(b, typeOnderdeel));
+    return HogerIsBeter(typeOnderdeel) ? r : -r;
 }
 
 int VergelijkGelezen(const Gelezen& a, const Gelezen& b, int typeOnderdeel) {
     if (const auto r = VergelijkZonderUitslag(a, b)) {
         return *r;
     }
-    if (HogerIsBeter(typeOnderdeel)) {
-        return Teken(a.getal, b.getal);
-    }
-    if (LagerIsBeter(typeOnderdeel)) {
-        return Teken(b.getal, a.getal);
-    }
-    return 0;
+    return VergelijkUitslagen(a, b, typeOnderdeel);
 }
 
 } // namespace
@@ -355,6 +452,27 @@ int VergelijkPrestaties(std::string_view a, std::string_view b, int typeOnderdee
     return VergelijkGelezen(LeesVoorVergelijking(a), LeesVoorVergelijking(b), typeOnderdeel);
 }
 
+PrestatieSleutel SleutelVanPrestatie(std::string_view tekst, int typeOnderdeel) {
+    const Gelezen g = LeesVoorVergelijking(tekst);
+    PrestatieSleutel sleutel;
+    if (g.soort != Soort::Uitslag) {
+        return sleutel;
+    }
+    sleutel.GeenUitslag = 0;
+    sleutel.Rang = InEenheden(g, typeOnderdeel);
+    if (HogerIsBeter(typeOnderdeel)) {
+        // Smaller keys are the better results.
+        for (auto& e : sleutel.Rang) {
+            e = -e;
+        }
+    }
+    return sleutel;
+}
+
+bool HeeftPrestatieVolgorde(int typeOnderdeel) {
+    return HogerIsBeter(typeOnderdeel) || LagerIsBeter(typeOnderdeel);
+}
+
 int VergelijkPrestatiesMetPlaats(std::string_view a, std::string_view b, int plaatsA,
                                  int typeOnderdeel, int plaatsB) {
     const Gelezen ga = LeesVoorVergelijking(a);
@@ -363,7 +481,7 @@ int VergelijkPrestatiesMetPlaats(std::string_view a, std::string_view b, int pla
     // Only equal real results of an event with an order go by place, and
     // distance runs have no tie-break by place.
     const bool beideEcht = ga.soort == Soort::Uitslag && gb.soort == Soort::Uitslag;
-    if (r != 0 || !beideEcht || !HeeftVolgorde(typeOnderdeel) || typeOnderdeel == 8) {
+    if (r != 0 || !beideEcht || !HeeftPrestatieVolgorde(typeOnderdeel) || typeOnderdeel == 8) {
         return r;
     }
     return VergelijkPlaatsen(plaatsA, plaatsB);

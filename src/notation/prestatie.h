@@ -3,6 +3,8 @@
 // units and compared. Free of program state: callers that know the current
 // round handle notation 0 themselves.
 
+#include <array>
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -41,8 +43,28 @@ double WaardeVanPrestatie(std::string_view tekst, int grootheid);
 // b is, 0 when equal. Empty, special and unreadable texts are "no result":
 // equal to each other and after every real result, so that the comparison
 // is a strict weak ordering. Use IsLeesbarePrestatie to report damaged
-// texts before sorting.
+// texts before sorting. Two results of one form (the same groups of the
+// same widths) compare by their digits; results of different precision
+// (12.5 and 12.34, after the timing changed) compare by their value, a
+// time read as [[hours.]minutes.]seconds.fraction and a distance or points
+// as a decimal number.
 int VergelijkPrestaties(std::string_view a, std::string_view b, int typeOnderdeel);
+
+// The comparison key of a result for an event of this TypeOnderdeel, read
+// once so that a sort compares keys instead of reading texts again. The
+// smaller key is the better result, in exactly the order VergelijkPrestaties
+// gives; every empty, special or damaged text has the one largest key.
+struct PrestatieSleutel {
+    std::uint8_t GeenUitslag = 1;       // 0 for a real result
+    std::array<std::int64_t, 4> Rang{}; // the value in the event's units, best smallest
+    auto operator<=>(const PrestatieSleutel&) const = default;
+};
+PrestatieSleutel SleutelVanPrestatie(std::string_view tekst, int typeOnderdeel);
+
+// Whether results of this TypeOnderdeel are better when higher (jumps,
+// throws, distance runs, points) or lower (times); other values order no
+// results at all.
+bool HeeftPrestatieVolgorde(int typeOnderdeel);
 
 // As VergelijkPrestaties, with the place as tie-break on equal results
 // (the lower place is the better; a place of 0 or less is no place and

@@ -352,6 +352,68 @@ TEST_F(KwalificatieTest, OnleesbareTekstOfGeenVolgendeRondeVeranderenNiets) {
     EXPECT_EQ(Ingeschreven(Ronde(0)), Nummers{999});
 }
 
+// The items of a combined event are its parts, with every participant's
+// entry at the same position: qualifying from one part must never empty or
+// refill the part after it. Nor do the commands from a b-loop empty the
+// finale behind it (the building blocks may, as the b-loop pass uses them).
+TEST_F(KwalificatieTest, MeerkampOnderdeelEnBLoopLatenHetVolgendeOnderdeelStaan) {
+    struct Geval {
+        const char* wat;
+        bool (*doe)(Programma&, const TOnderdeel&);
+        bool ookBLoop;
+    };
+    const Geval gevallen[] = {
+        {"KwalificatieVolgendeRonde",
+         [](Programma& q, const TOnderdeel& o) { return KwalificatieVolgendeRonde(q, o); }, true},
+        {"ZetGekwalificeerdenDoor",
+         [](Programma& q, const TOnderdeel&) { return ZetGekwalificeerdenDoor(q); }, true},
+        {"LeegVolgendeRonde en Kwalificeer",
+         [](Programma& q, const TOnderdeel& o) {
+             LeegVolgendeRonde(q);
+             Kwalificeer(q, o, 8);
+             return false;
+         },
+         false},
+    };
+    for (const auto& g : gevallen) {
+        for (const bool meerkamp : {true, false}) {
+            if (!meerkamp && !g.ookBLoop) {
+                continue;
+            }
+            p.Wedstrijd->Categorieen.clear();
+            p.Uitslagen.clear();
+            gebruiker.wis();
+            Maak("100m", Type::Sprint, 2); // b-loop, finale
+            if (meerkamp) {
+                // A combined event whose parts are a 100m and a long jump.
+                hoofd->Finale = 0;
+                hoofd->TypeSeries = 0;
+                hoofd->IsMeerkamp = 1;
+                Ronde(0).IsMeerkamp = 1;
+                Ronde(1).IsMeerkamp = 1;
+                Ronde(1).TypeOnderdeel = Type::Springen;
+            }
+            p.HuidigSubOnderdeel = 0; // the first part, or the b-loop
+            for (std::int32_t nr = 1; nr <= 10; ++nr) {
+                THUitslagen rij(nr);
+                rij.Serie = 1;
+                rij.Prestatie = "11." + std::to_string(10 + nr);
+                rij.Kwalificatie = Kwalificatiemerk::OpPrestatie;
+                p.Uitslagen.push_back(rij);
+                Ronde(0).Prestaties.push_back(std::make_unique<TPrestatie>(nr));
+                Ronde(1).Prestaties.push_back(std::make_unique<TPrestatie>(nr));
+                Ronde(1).Prestaties.back()->Prestatie = "6.05";
+            }
+            EXPECT_FALSE(g.doe(p, Ronde(0))) << g.wat << (meerkamp ? " meerkamp" : " b-loop");
+            ASSERT_EQ(Ronde(1).Prestaties.size(), 10U) << g.wat;
+            for (std::size_t i = 0; i < 10; ++i) {
+                EXPECT_EQ(Ronde(1).Prestaties[i]->Startnummer, static_cast<std::int32_t>(i + 1));
+                EXPECT_EQ(Ronde(1).Prestaties[i]->Prestatie, "6.05") << g.wat;
+            }
+        }
+    }
+}
+
 TEST_F(KwalificatieTest, KwalificatieMogelijkPerRonde) {
     Maak("400m", Type::LoopTijd, 6); // 1/4, 1/2, b-loop, finale
     const std::tuple<int, bool> gevallen[] = {{-1, true}, {0, true},  {1, true},

@@ -149,7 +149,7 @@ TEST_F(SerieTest, TwintigSprintersEersteRondeInDrieSeriesGecentreerd) {
     o.Finale = 1;
     SprintRijen(20);
     for (unsigned zaad = 1; zaad <= 20; ++zaad) {
-        ASSERT_TRUE(MaakSerieIndeling(p, o, true, false, Gezaaid(zaad)));
+        ASSERT_TRUE(MaakSerieIndeling(p, o, true, false, SeedSoort::EigenPrestatie, Gezaaid(zaad)));
         EXPECT_EQ(AantalPerSerie(), (std::map<int, int>{{1, 6}, {2, 7}, {3, 7}}));
         EXPECT_EQ(BanenPerSerie(), (std::map<int, Banenset>{
                                        {1, Bereik(2, 7)}, {2, Bereik(2, 8)}, {3, Bereik(2, 8)}}));
@@ -157,14 +157,14 @@ TEST_F(SerieTest, TwintigSprintersEersteRondeInDrieSeriesGecentreerd) {
     }
     // Without a random offset the spread puts the three best seeds in
     // three different heats.
-    ASSERT_TRUE(MaakSerieIndeling(p, o, true, false, AltijdNul));
+    ASSERT_TRUE(MaakSerieIndeling(p, o, true, false, SeedSoort::EigenPrestatie, AltijdNul));
     EXPECT_EQ((std::set<int>{RijVan(1).Serie, RijVan(2).Serie, RijVan(3).Serie}),
               (std::set<int>{1, 2, 3}));
 }
 
 TEST_F(SerieTest, AchtSprintersLopenInBaanEenTotAcht) {
     SprintRijen(8);
-    ASSERT_TRUE(MaakSerieIndeling(p, o, true, false, Gezaaid(3)));
+    ASSERT_TRUE(MaakSerieIndeling(p, o, true, false, SeedSoort::EigenPrestatie, Gezaaid(3)));
     EXPECT_EQ(BanenPerSerie(), (std::map<int, Banenset>{{1, Bereik(1, 8)}}));
 }
 
@@ -193,7 +193,8 @@ TEST_F(SerieTest, BanenBuitenGebruikSchuivenDeSerieOp) {
             ASSERT_EQ(MaxAantalPerSerie(*p.Wedstrijd, 0, o), g.volleSerie);
             p.Uitslagen.clear();
             SprintRijen(g.volleSerie);
-            ASSERT_TRUE(MaakSerieIndeling(p, o, metPrestaties, false, Gezaaid(5)));
+            ASSERT_TRUE(MaakSerieIndeling(p, o, metPrestaties, false, SeedSoort::EigenPrestatie,
+                                          Gezaaid(5)));
             EXPECT_EQ(BanenPerSerie(), (std::map<int, Banenset>{{1, g.banen}}))
                 << "type " << int(g.type) << " baan1 " << g.baan1 << " baan2 " << g.baan2
                 << (metPrestaties ? " seeded" : " unseeded");
@@ -232,7 +233,8 @@ TEST_F(SerieTest, GeplaatsteBanenKomenUitBuitenEnMiddenPool) {
         SprintRijen(g.rijen);
         const int buitenAantal = static_cast<int>(g.buiten.size());
         for (unsigned zaad = 1; zaad <= 10; ++zaad) {
-            ASSERT_TRUE(MaakSerieIndeling(p, o, true, g.laatsteRonde, Gezaaid(zaad)));
+            ASSERT_TRUE(MaakSerieIndeling(p, o, true, g.laatsteRonde, SeedSoort::EigenPrestatie,
+                                          Gezaaid(zaad)));
             Banenset buiten;
             Banenset midden;
             for (const auto& rij : p.Uitslagen) {
@@ -254,7 +256,7 @@ TEST_F(SerieTest, LotingNeemtDeKdeBaanVanWatInDePoolOverIs) {
     // in its order 8, 1, 7, 2, the others the middle lanes 3 to 6.
     p.HuidigSubOnderdeel = 0;
     SprintRijen(8);
-    ASSERT_TRUE(MaakSerieIndeling(p, o, true, true, AltijdNul));
+    ASSERT_TRUE(MaakSerieIndeling(p, o, true, true, SeedSoort::EigenPrestatie, AltijdNul));
     const int finale[] = {8, 1, 7, 2, 3, 4, 5, 6};
     for (int nr = 1; nr <= 8; ++nr) {
         EXPECT_EQ(RijVan(nr).Baan, finale[nr - 1]) << "seed " << nr;
@@ -266,7 +268,8 @@ TEST_F(SerieTest, LotingNeemtDeKdeBaanVanWatInDePoolOverIs) {
     for (int nr = 1; nr <= 4; ++nr) {
         p.Uitslagen.emplace_back(nr);
     }
-    ASSERT_TRUE(MaakSerieIndeling(p, o, false, false, [](int) { return 1; }));
+    ASSERT_TRUE(
+        MaakSerieIndeling(p, o, false, false, SeedSoort::EigenPrestatie, [](int) { return 1; }));
     const int volgorde[] = {2, 3, 4, 1};
     for (int nr = 1; nr <= 4; ++nr) {
         EXPECT_EQ(RijVan(nr).Baan, volgorde[nr - 1]) << "row " << nr;
@@ -280,7 +283,7 @@ TEST_F(SerieTest, ZonderPrestatiesDraaitDeRotatieMetDeVrijeBanenMee) {
     for (int nr = 1; nr <= 3; ++nr) {
         p.Uitslagen.emplace_back(nr);
     }
-    ASSERT_TRUE(MaakSerieIndeling(p, o, false, false, AltijdNul));
+    ASSERT_TRUE(MaakSerieIndeling(p, o, false, false, SeedSoort::EigenPrestatie, AltijdNul));
     EXPECT_EQ(std::tuple(RijVan(1).Baan, RijVan(2).Baan, RijVan(3).Baan), std::tuple(7, 5, 6));
 }
 
@@ -292,10 +295,70 @@ TEST_F(SerieTest, MeerkampOnderdeelLootBanenOokInLatereRonde) {
     SprintRijen(8);
     std::set<int> banenVanBeste;
     for (unsigned zaad = 1; zaad <= 40; ++zaad) {
-        ASSERT_TRUE(MaakSerieIndeling(p, o, true, true, Gezaaid(zaad)));
+        ASSERT_TRUE(MaakSerieIndeling(p, o, true, true, SeedSoort::EigenPrestatie, Gezaaid(zaad)));
         banenVanBeste.insert(RijVan(1).Baan);
     }
     EXPECT_GT(banenVanBeste.size(), 4U);
+}
+
+// A combined event's later part seeded by the running points total: the
+// highest totals are the best seeds whatever the part's kind, while the
+// heats, lanes and order of competing follow the part itself.
+TEST_F(SerieTest, MeerkampPuntenAlsSeedZijnHogerBeter) {
+    struct Geval {
+        const char* wat;
+        std::uint8_t type;
+        SeedSoort seeds;
+        bool laatsteRonde;
+        std::set<int> serieEen; // start numbers in heat 1 (1 = best seed)
+    };
+    const Geval gevallen[] = {
+        {"800m last part, points",
+         Type::LoopTijd,
+         SeedSoort::MeerkampPunten,
+         true,
+         {1, 2, 3, 4, 5, 6}},
+        {"800m earlier part, points",
+         Type::LoopTijd,
+         SeedSoort::MeerkampPunten,
+         false,
+         {7, 8, 9, 10, 11, 12}},
+        {"800m last part, own times",
+         Type::LoopTijd,
+         SeedSoort::EigenPrestatie,
+         true,
+         {1, 2, 3, 4, 5, 6}},
+        {"long jump, points",
+         Type::Springen,
+         SeedSoort::MeerkampPunten,
+         true,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+    };
+    o.IsMeerkamp = 1;
+    p.HuidigSubOnderdeel = 3;
+    for (const auto& g : gevallen) {
+        o.Naam = g.type == Type::Springen ? "Verspringen" : "800m";
+        o.TypeOnderdeel = g.type;
+        p.Uitslagen.clear();
+        for (int nr = 12; nr >= 1; --nr) {
+            THUitslagen rij(nr);
+            rij.BestePrestatie = g.seeds == SeedSoort::MeerkampPunten
+                                     ? std::to_string(4000 - 100 * nr)
+                                     : "2." + std::to_string(10 + nr) + ".00";
+            p.Uitslagen.push_back(rij);
+        }
+        ASSERT_TRUE(MaakSerieIndeling(p, o, true, g.laatsteRonde, g.seeds, Gezaaid(1))) << g.wat;
+        std::set<int> serieEen;
+        for (const auto& rij : p.Uitslagen) {
+            if (rij.Serie == 1) {
+                serieEen.insert(rij.Startnummer);
+            }
+            if (g.type == Type::Springen) {
+                EXPECT_EQ(rij.Baan, 13 - rij.Startnummer) << g.wat << ": best total last";
+            }
+        }
+        EXPECT_EQ(serieEen, g.serieEen) << g.wat;
+    }
 }
 
 TEST_F(SerieTest, VeldOnderdeelMetEnZonderPrestaties) {
@@ -308,13 +371,13 @@ TEST_F(SerieTest, VeldOnderdeelMetEnZonderPrestaties) {
     }
     std::shuffle(p.Uitslagen.begin(), p.Uitslagen.end(), std::mt19937(3));
 
-    ASSERT_TRUE(MaakSerieIndeling(p, o, true, false, Gezaaid(1)));
+    ASSERT_TRUE(MaakSerieIndeling(p, o, true, false, SeedSoort::EigenPrestatie, Gezaaid(1)));
     for (const auto& rij : p.Uitslagen) {
         EXPECT_EQ(rij.Serie, 1);
         EXPECT_EQ(rij.Baan, 14 - rij.Startnummer) << "best seed competes last";
     }
 
-    ASSERT_TRUE(MaakSerieIndeling(p, o, false, false, Gezaaid(2)));
+    ASSERT_TRUE(MaakSerieIndeling(p, o, false, false, SeedSoort::EigenPrestatie, Gezaaid(2)));
     Banenset volgorde;
     for (const auto& rij : p.Uitslagen) {
         EXPECT_EQ(rij.Serie, 1);
@@ -337,7 +400,8 @@ TEST_F(SerieTest, ZonderPrestatiesWordenClubsOverDeSeriesVerdeeld) {
     }
     std::shuffle(p.Uitslagen.begin(), p.Uitslagen.end(), std::mt19937(11));
     for (unsigned zaad = 1; zaad <= 10; ++zaad) {
-        ASSERT_TRUE(MaakSerieIndeling(p, o, false, false, Gezaaid(zaad)));
+        ASSERT_TRUE(
+            MaakSerieIndeling(p, o, false, false, SeedSoort::EigenPrestatie, Gezaaid(zaad)));
         std::map<std::string, std::set<int>> heatsVanClub;
         for (const auto& rij : p.Uitslagen) {
             heatsVanClub[rij.Vereniging.str()].insert(rij.Serie);
@@ -363,7 +427,7 @@ TEST_F(SerieTest, GroepenKrijgenElkEigenSeriesEnDeMaxMelding) {
     zonderGroep.Baan = 4;
     p.Uitslagen.push_back(zonderGroep);
 
-    ASSERT_TRUE(MaakSerieIndeling(p, o, true, false, Gezaaid(1)));
+    ASSERT_TRUE(MaakSerieIndeling(p, o, true, false, SeedSoort::EigenPrestatie, Gezaaid(1)));
     EXPECT_EQ(gebruiker.aantal("Aantal te gebruiken banen aangepast naar 4"), 2);
     std::map<int, std::map<int, int>> perGroep;
     for (const auto& rij : p.Uitslagen) {
@@ -381,20 +445,20 @@ TEST_F(SerieTest, FoutenLatenDeLijstOngemoeid) {
     SprintRijen(6);
     p.Uitslagen[3].BestePrestatie = "1O.5";
     const auto voor = Indeling();
-    EXPECT_FALSE(MaakSerieIndeling(p, o, true, false, Gezaaid(1)));
+    EXPECT_FALSE(MaakSerieIndeling(p, o, true, false, SeedSoort::EigenPrestatie, Gezaaid(1)));
     EXPECT_EQ(Indeling(), voor);
     EXPECT_EQ(gebruiker.teksten(), std::vector<std::string>{MeldingOnleesbarePrestatie("1O.5")});
     EXPECT_NE(gebruiker.teksten()[0].find("\"1O.5\""), std::string::npos);
 
     // Without seeding the damaged seed is not read.
-    EXPECT_TRUE(MaakSerieIndeling(p, o, false, false, Gezaaid(1)));
+    EXPECT_TRUE(MaakSerieIndeling(p, o, false, false, SeedSoort::EigenPrestatie, Gezaaid(1)));
 
     // More heats than a heat number can hold.
     p.Uitslagen.clear();
     SprintRijen(8 * MaxSerieNummer + 1);
     const auto groot = Indeling();
     gebruiker.wis();
-    EXPECT_FALSE(MaakSerieIndeling(p, o, false, false, Gezaaid(1)));
+    EXPECT_FALSE(MaakSerieIndeling(p, o, false, false, SeedSoort::EigenPrestatie, Gezaaid(1)));
     EXPECT_EQ(Indeling(), groot);
     ASSERT_EQ(gebruiker.berichten().size(), 1U);
     EXPECT_EQ(gebruiker.berichten()[0].soort, Soort::Fout);

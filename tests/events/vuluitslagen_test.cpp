@@ -196,6 +196,28 @@ TEST_F(VulUitslagenTest, RelayTeamsInAnOpenMeet) {
     EXPECT_EQ(p.Uitslagen[0].Serie, 2); // result fields from the first member
 }
 
+TEST_F(VulUitslagenTest, RelayTeamNamesInALaterRoundComeFromTheMainEvent) {
+    // Qualification makes the finale's entries; the names stay with the
+    // main event, the round has none of its own.
+    TCategorie& c = Categorie("Senioren");
+    for (std::int32_t n : {1, 2, 3, 4}) {
+        Deelnemer(c, 0, n);
+    }
+    TOnderdeel& o = Onderdeel(c, "4x100m", Type::Estafette);
+    o.EstafettePloegen = {Tekst<30>("AV Snel A"), Tekst<30>("AV Snel B")};
+    o.Finale = 1;
+    TOnderdeel& finale = Sub(o, "4x100m - finale");
+    Inschrijving(finale, 3, 1);
+    Inschrijving(finale, 1, 0);
+    Inschrijving(finale, 4, 1);
+
+    VulUitslagenLijst(p, finale, true, false);
+    ASSERT_EQ(p.Uitslagen.size(), 2u);
+    EXPECT_EQ(p.Uitslagen[0].Achternaam, "3,4");
+    EXPECT_EQ(p.Uitslagen[0].Vereniging, "AV Snel B");
+    EXPECT_EQ(p.Uitslagen[1].Vereniging, "AV Snel A");
+}
+
 TEST_F(VulUitslagenTest, RelayTeamsInACompetitionUseTheClub) {
     p.Wedstrijd->WedstrijdType = 1;
     TCategorie& c = Categorie("Junioren CD", 2);
@@ -270,21 +292,30 @@ class MeerkampTest : public VulUitslagenTest {
 };
 
 TEST_F(MeerkampTest, PointsOfTheMainEventSeedThePart) {
-    VulUitslagenLijst(p, *laatste, true, true);
+    // The build tells which seeds it made, so that the heats order points
+    // highest first and the part's own times by the part's rule.
+    EXPECT_EQ(VulUitslagenLijst(p, *laatste, true, true), SeedSoort::MeerkampPunten);
     EXPECT_EQ(Seeds(), (std::vector<std::string>{"2450", "2980"}));
 
-    VulUitslagenLijst(p, *laatste, true, true, hoofd);
+    EXPECT_EQ(VulUitslagenLijst(p, *laatste, true, true, hoofd), SeedSoort::MeerkampPunten);
     EXPECT_EQ(Seeds(), (std::vector<std::string>{"2450", "2980"}));
 
-    VulUitslagenLijst(p, *laatste, true, false);
+    EXPECT_EQ(VulUitslagenLijst(p, *laatste, true, false), SeedSoort::EigenPrestatie);
     EXPECT_EQ(Seeds(), (std::vector<std::string>{"1.55.0", "1.49.0"}));
 
     // Through the current selection.
     p.HuidigeCategorie = 0;
     p.HuidigOnderdeel = 0;
     p.HuidigSubOnderdeel = 1;
-    VulHuidigeUitslagen(p, true, true);
+    EXPECT_EQ(VulHuidigeUitslagen(p, true, true), SeedSoort::MeerkampPunten);
     EXPECT_EQ(Seeds(), (std::vector<std::string>{"2450", "2980"}));
+    EXPECT_EQ(VulHuidigeUitslagen(p, true, false), SeedSoort::EigenPrestatie);
+    EXPECT_EQ(Seeds(), (std::vector<std::string>{"1.55.0", "1.49.0"}));
+
+    // A part of no combined event in the meet keeps its own seeds.
+    TOnderdeel los("600m");
+    los.TypeOnderdeel = Type::LoopTijd;
+    EXPECT_EQ(VulUitslagenLijst(p, los, true, true), SeedSoort::EigenPrestatie);
 }
 
 TEST_F(MeerkampTest, NoPointsYetIsNoSeed) {

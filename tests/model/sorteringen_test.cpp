@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "model/sorteringen.h"
+#include "notation/prestatie.h"
 
 namespace zul {
 namespace {
@@ -171,6 +174,92 @@ TEST(SorteerUitslagen, ElkeVolgordeIsStriktZwak) {
             UitslagenLijst groot = maakRijen(400);
             std::sort(groot.begin(), groot.end(), voor);
             ASSERT_TRUE(std::is_sorted(groot.begin(), groot.end(), voor));
+        }
+    }
+}
+
+// The sorts order by keys made once per row; they must give exactly the
+// order of the comparisons (Volgorde, VergelijkPrestaties), ties kept in
+// list order, for lists short and long, with results of mixed precision
+// and numbers of any size.
+TEST(SorteerUitslagen, SleutelsGevenDeVolgordeVanDeVergelijking) {
+    const char* teksten[] = {"",       "DNF",    "dns",     "DQ",       "12,5",    "abc",
+                             "12.34",  "12.3",   "12.30",   "12.5",     "9.9",     "10.05",
+                             "59.9",   "1.00.0", "1.00.00", "2.05.3",   "2.04.85", "6.5",
+                             "6.45",   "7",      "6.132",   "6.132.12", "842",     "37",
+                             "012.34", "1.75.3", "0",       "1.2.3.4"};
+    std::mt19937 gen(4712);
+    const auto kies = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(gen); };
+    const auto groot = [&](int gewoon) {
+        // Now and then a number far outside what a meet holds.
+        return kies(50) == 0 ? (kies(2) == 0 ? std::numeric_limits<std::int32_t>::min()
+                                             : std::numeric_limits<std::int32_t>::max())
+                             : gewoon;
+    };
+    const auto maakRijen = [&](int aantal, bool extreem) {
+        UitslagenLijst rijen;
+        for (int i = 0; i < aantal; ++i) {
+            THUitslagen r(i);
+            r.Prestatie = teksten[kies(static_cast<int>(std::size(teksten)))];
+            r.BestePrestatie = teksten[kies(static_cast<int>(std::size(teksten)))];
+            r.Plaatsing = kies(6) - 1;
+            r.Serie = static_cast<std::uint8_t>(kies(4));
+            r.Groep = extreem ? groot(kies(3)) : kies(3);
+            r.Baan = extreem ? groot(kies(9)) : kies(9);
+            r.PloegNummer = kies(4) - 1;
+            r.Punten = extreem ? groot(kies(5) * 100 - 1) : kies(5) * 100 - 1;
+            const char* clubs[] = {"", "AV Zwolle", "Atletiek", "€uro", "éclair", "Zwolle"};
+            r.Vereniging = clubs[kies(6)];
+            rijen.push_back(r);
+        }
+        return rijen;
+    };
+    for (const int aantal : {60, 3000}) {
+        for (const bool extreem : {false, true}) {
+            const UitslagenLijst bron = maakRijen(aantal, extreem);
+            for (int s = 0; s <= static_cast<int>(Sortering::OpVereniging); ++s) {
+                const auto sortering = static_cast<Sortering>(s);
+                for (int type = -1; type <= 10; ++type) {
+                    SCOPED_TRACE(testing::Message() << "order " << s << " type " << type << " rows "
+                                                    << aantal << (extreem ? " extreme" : ""));
+                    UitslagenLijst lijst = bron;
+                    SorteerUitslagen(lijst, sortering, type);
+                    const RijVolgorde voor = Volgorde(sortering, type);
+                    std::vector<int> nummers = Startnummers(lijst);
+                    std::sort(nummers.begin(), nummers.end());
+                    for (int i = 0; i < aantal; ++i) {
+                        ASSERT_EQ(nummers[static_cast<std::size_t>(i)], i);
+                    }
+                    for (std::size_t i = 1; i < lijst.size(); ++i) {
+                        ASSERT_FALSE(voor(lijst[i], lijst[i - 1])) << "row " << i;
+                        if (!voor(lijst[i - 1], lijst[i])) {
+                            ASSERT_LT(lijst[i - 1].Startnummer, lijst[i].Startnummer)
+                                << "row " << i;
+                        }
+                    }
+                }
+            }
+            // The plain order of the comparison, and best first, on either field.
+            for (int type = -1; type <= 10; ++type) {
+                for (const bool beste : {false, true}) {
+                    for (const bool besteEerst : {false, true}) {
+                        UitslagenLijst lijst = bron;
+                        SorteerOpPrestatieVeld(lijst, type, beste, besteEerst);
+                        for (std::size_t i = 1; i < lijst.size(); ++i) {
+                            const auto veld = [&](const THUitslagen& r) -> const std::string& {
+                                return beste ? r.BestePrestatie.str() : r.Prestatie.str();
+                            };
+                            const int r =
+                                VergelijkPrestaties(veld(lijst[i - 1]), veld(lijst[i]), type);
+                            ASSERT_TRUE(besteEerst ? r >= 0 : r <= 0)
+                                << "type " << type << " row " << i;
+                            if (r == 0) {
+                                ASSERT_LT(lijst[i - 1].Startnummer, lijst[i].Startnummer);
+                            }
+                        }
+                    }
+                }
+            }
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <locale>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "notation/prestatie.h"
 
@@ -303,6 +304,97 @@ TEST(VergelijkPrestaties, VolgtDeBasiswaarde) {
             const int opWaarde = (wa > wb) - (wa < wb);
             ASSERT_EQ(VergelijkPrestaties(a, b, type), grootheid <= 8 ? -opWaarde : opWaarde)
                 << a << " vs " << b << " in notation " << grootheid;
+        }
+    }
+}
+
+// An event whose timing switched from hundredths to tenths holds results
+// of both precisions: they order by their value, not by their digits.
+TEST(VergelijkPrestaties, VerschillendePrecisieOpWaarde) {
+    struct Geval {
+        const char* a;
+        const char* b;
+        int type;
+        int verwacht;
+    } gevallen[] = {
+        {"12.34", "12.5", 3, 1}, // 12.34 s is faster than 12.5 s
+        {"12.5", "12.34", 4, -1},
+        {"12.3", "12.30", 3, 0},
+        {"9.9", "10.05", 3, 1},
+        {"2.04.85", "2.05.3", 7, 1},
+        {"2.05.30", "2.05.3", 5, 0},
+        {"1.02.03.45", "1.02.03.5", 7, 1},
+        {"59.9", "1.00.0", 7, 1}, // 59.9 s against a minute
+        {"6.5", "6.45", 1, 1},    // 6.50 m against 6.45 m
+        {"7", "6.50", 1, 1},
+        {"6.132.12", "6.132", 8, 1}, // 6132.12 m against 6132 m
+        {"6", "5.999", 8, 1},
+        // The same form still compares by its digits.
+        {"12.34", "12.40", 3, 1},
+    };
+    for (const auto& g : gevallen) {
+        EXPECT_EQ(VergelijkPrestaties(g.a, g.b, g.type), g.verwacht)
+            << '"' << g.a << "\" vs \"" << g.b << "\" type " << g.type;
+        EXPECT_EQ(VergelijkPrestaties(g.b, g.a, g.type), -g.verwacht)
+            << '"' << g.b << "\" vs \"" << g.a << "\" type " << g.type;
+    }
+
+    // Notations that one event can hold side by side: each text of one,
+    // the other text of another, ordered as their base values.
+    struct Familie {
+        std::vector<int> grootheden;
+        std::vector<int> types;
+    };
+    const Familie families[] = {
+        {{1, 2}, {3, 4, 5, 6, 7}}, {{4, 5}, {5, 7}},    {{7, 8}, {7}},
+        {{10, 11}, {0, 1, 2, 8}},  {{12, 13, 14}, {8}},
+    };
+    std::mt19937 gen(61);
+    for (const auto& f : families) {
+        for (const int type : f.types) {
+            for (int i = 0; i < 400; ++i) {
+                const int ga = f.grootheden[gen() % f.grootheden.size()];
+                const int gb = f.grootheden[gen() % f.grootheden.size()];
+                const std::string a = WillekeurigeWaarde(ga, gen);
+                const std::string b = WillekeurigeWaarde(gb, gen);
+                const double wa = WaardeVanPrestatie(a, ga);
+                const double wb = WaardeVanPrestatie(b, gb);
+                const int opWaarde = (wa > wb) - (wa < wb);
+                ASSERT_EQ(VergelijkPrestaties(a, b, type),
+                          type >= 3 && type <= 7 ? -opWaarde : opWaarde)
+                    << a << " (" << ga << ") vs " << b << " (" << gb << ") type " << type;
+            }
+        }
+    }
+}
+
+// The key read once per row must order exactly as the comparison of the
+// texts, for every kind of event and every kind of text.
+TEST(SleutelVanPrestatie, OrdentAlsVergelijkPrestaties) {
+    std::vector<std::string> teksten = {
+        "",       "DNF",   "dns",  "A",        "dq",     "D.N.F",      "12,34",
+        "abc",    ".",     "1..5", " 9.5",     "012.34", "9999999999", "1.2.3.4.5",
+        "1.75.3", "12.",   ".5",   "99.99.99", "0",      "00.0",       "1234567890123456789",
+        "12.3",   "12.30", "12.5", "12.34",    "59.9",   "1.00.0",     "1.00.00",
+    };
+    std::mt19937 gen(62);
+    for (int grootheid = 1; grootheid <= 15; ++grootheid) {
+        for (int i = 0; i < 12; ++i) {
+            teksten.push_back(WillekeurigeWaarde(grootheid, gen));
+        }
+    }
+    for (int type = -1; type <= 10; ++type) {
+        std::vector<PrestatieSleutel> sleutels;
+        for (const auto& t : teksten) {
+            sleutels.push_back(SleutelVanPrestatie(t, type));
+        }
+        for (std::size_t i = 0; i < teksten.size(); ++i) {
+            for (std::size_t j = 0; j < teksten.size(); ++j) {
+                // The smaller key is the better result.
+                const int opSleutel = (sleutels[i] < sleutels[j]) - (sleutels[j] < sleutels[i]);
+                ASSERT_EQ(opSleutel, VergelijkPrestaties(teksten[i], teksten[j], type))
+                    << '"' << teksten[i] << "\" vs \"" << teksten[j] << "\" type " << type;
+            }
         }
     }
 }
