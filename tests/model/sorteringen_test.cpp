@@ -246,8 +246,8 @@ TEST(SorteerUitslagen, SleutelsGevenDeVolgordeVanDeVergelijking) {
                         UitslagenLijst lijst = bron;
                         SorteerOpPrestatieVeld(lijst, type, beste, besteEerst);
                         for (std::size_t i = 1; i < lijst.size(); ++i) {
-                            const auto veld = [&](const THUitslagen& r) -> const std::string& {
-                                return beste ? r.BestePrestatie.str() : r.Prestatie.str();
+                            const auto veld = [&](const THUitslagen& r) -> std::string_view {
+                                return beste ? r.BestePrestatie.view() : r.Prestatie.view();
                             };
                             const int r =
                                 VergelijkPrestaties(veld(lijst[i - 1]), veld(lijst[i]), type);
