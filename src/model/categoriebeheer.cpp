@@ -202,6 +202,12 @@ bool IsGesplitstPaar(const TWedstrijd& w, std::string_view basisNaam) {
     return IndexPaar(w, basisNaam) >= 0;
 }
 
+std::string HelftBestaatAlMelding(std::string_view basisNaam, std::string_view helft) {
+    return "De categorie " + std::string(basisNaam) + " kan niet worden gesplitst: de naam " +
+           std::string(helft) +
+           " bestaat al. Geef een van beide categorieën eerst een kortere of andere naam.";
+}
+
 void Splits(Programma& p, int index) {
     TWedstrijd& w = *p.Wedstrijd;
     TCategorie* c = w.Categorie(index);
@@ -209,6 +215,15 @@ void Splits(Programma& p, int index) {
         return;
     }
     const std::string basis = c->Naam;
+    // A half with the name of another category would make two categories
+    // of one name: every lookup by name would reach only one of them.
+    for (const bool eersteJaars : {true, false}) {
+        const std::string helft = HelftNaam(basis, eersteJaars);
+        if (w.IndexCategorie(helft) >= 0) {
+            p.gebruiker().meld(Soort::Waarschuwing, HelftBestaatAlMelding(basis, helft));
+            return;
+        }
+    }
     c->Gesplitst = 1;
     c->GelijkAanCategorie = basis;
     c->Naam = HelftNaam(basis, false);

@@ -57,6 +57,11 @@ std::string HelftNaam(std::string_view basisNaam, bool eersteJaars);
 // Both halves of a split pair with that base name stand in the meet.
 bool IsGesplitstPaar(const TWedstrijd& w, std::string_view basisNaam);
 
+// "De categorie X kan niet worden gesplitst: ..." when a half's name is
+// already taken by another category (two long base names that begin alike).
+std::string HelftBestaatAlMelding(std::string_view basisNaam, std::string_view helft);
+// Splits the category into its first- and second-year halves; refused with
+// a message when a half's name is already taken.
 void Splits(Programma& p, int index);
 void VoegSamen(Programma& p, std::string_view basisNaam);
 // The distinct base names of the split categories, or the one line that

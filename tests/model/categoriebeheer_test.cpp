@@ -251,6 +251,22 @@ TEST_F(CategorieTest, GesplitstPaarMetLangeNaamIsOveralBereikbaar) {
     }
 }
 
+// Two long names that begin alike would give halves of one name: the
+// second split is refused and the meet keeps a name per category.
+TEST_F(CategorieTest, SplitsenWeigertDeNaamVanEenBestaandeHelft) {
+    const std::string a1 = "Jongens Pupillen Mini A1";
+    const std::string a2 = "Jongens Pupillen Mini A2";
+    MaakLijst({a1, a2});
+    Splits(p, 0);
+    ASSERT_EQ(w().AantalCategorieen(), 3);
+    gebruiker.wis();
+    Splits(p, 2);
+    EXPECT_EQ(gebruiker.teksten(),
+              std::vector<std::string>{HelftBestaatAlMelding(a2, HelftNaam(a2, true))});
+    EXPECT_EQ(Namen(w().Categorieen), (Lijst{HelftNaam(a1, true), HelftNaam(a1, false), a2}));
+    EXPECT_EQ(w().Categorieen[2]->Gesplitst, 0);
+}
+
 TEST_F(CategorieTest, GesplitsteCategorieenToontElkeBasisnaamEenmaal) {
     EXPECT_EQ(GesplitsteCategorieen(p), (Lijst{"Er zijn geen categorieën gesplitst"}));
     MaakLijst({"A(1e jrs)", "A(2e jrs)", "B", "C(1e jrs)", "C(2e jrs)"});
