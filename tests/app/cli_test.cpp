@@ -416,5 +416,31 @@ TEST_F(Cli, DumpVanDeMeegeleverdeVoorbeeldwedstrijd) {
 }
 #endif
 
+// A catalogue cut in half keeps the categories it holds whole, and says it
+// is damaged; its bytes are never read as the other kind of catalogue.
+TEST_F(Cli, HalveCatalogusToontZijnHeleCategorieen) {
+    const fs::path sysfiles = fs::path(ZUL_CLI).parent_path() / "sysfiles";
+    for (const char* naam : {"juncompc.zdl", "sencompe1.zdl", "categorieen.zdl"}) {
+        SCOPED_TRACE(naam);
+        const std::string heel = LeesBestand(sysfiles / naam);
+        ASSERT_FALSE(heel.empty());
+        const std::string half = Pad(naam);
+        std::ofstream(half, std::ios::binary) << heel.substr(0, heel.size() / 2);
+
+        const Uitkomst alles = Voer({"dump", (sysfiles / naam).string()});
+        const Uitkomst deel = Voer({"dump", half});
+        ASSERT_EQ(alles.code, 0);
+        EXPECT_EQ(deel.code, 1);
+        EXPECT_NE(deel.fout.find("beschadigd"), std::string::npos) << deel.fout;
+        const auto a = nlohmann::json::parse(alles.uit)["Categorieen"];
+        const auto d = nlohmann::json::parse(deel.uit)["Categorieen"];
+        ASSERT_FALSE(d.empty());
+        ASSERT_LE(d.size(), a.size());
+        for (std::size_t i = 0; i < d.size(); ++i) {
+            EXPECT_EQ(d[i]["Naam"], a[i]["Naam"]) << i;
+        }
+    }
+}
+
 } // namespace
 } // namespace zul

@@ -1,6 +1,8 @@
 #include "dump_referentie.h"
 
+#include <algorithm>
 #include <ostream>
+#include <string_view>
 
 #include "io/referentie.h"
 #include "json_model.h"
@@ -12,15 +14,29 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
+// Whether every category of a read has a name a user could have typed:
+// bytes of another record read as a category give empty names or control
+// characters.
+bool NamenZijnLeesbaar(const CategorieLijst& lijst) {
+    return std::all_of(lijst.begin(), lijst.end(), [](const auto& c) {
+        const std::string_view naam = c->Naam.view();
+        return !naam.empty() && std::none_of(naam.begin(), naam.end(), [](char t) {
+            return static_cast<unsigned char>(t) < 0x20;
+        });
+    });
+}
+
 // The category catalogue of open meets holds no events; every other
-// catalogue does. A file under another name is read the way that works.
+// catalogue does. A file under another name is read the way that works;
+// a damaged file of the expected kind (cut short, say) keeps what it read,
+// even when its bytes happen to read to the end the other way.
 ReferentieUitkomst LeesEenCatalogus(const std::string& pad, CategorieLijst& lijst) {
     const bool alleenCategorieen = KleineBestandsnaam(pad) == kCategorieenBestand;
     ReferentieUitkomst u = LeesCatalogus(pad, !alleenCategorieen, lijst);
     if (u.Status == ReferentieStatus::Beschadigd) {
         CategorieLijst anders;
         const ReferentieUitkomst v = LeesCatalogus(pad, alleenCategorieen, anders);
-        if (v.Status == ReferentieStatus::Gelezen) {
+        if (v.Status == ReferentieStatus::Gelezen && NamenZijnLeesbaar(anders)) {
             lijst = std::move(anders);
             return v;
         }
