@@ -164,22 +164,27 @@ bool InvoerBestand::LeesRest(std::size_t maximum, std::string& doel) {
     }
 }
 
-GelezenBestand LeesBestand(const std::string& pad, std::size_t maximum) {
+namespace {
+
+// Opens the file, lets `lees` read from it, and hands back what was read
+// with how the reading ended.
+template <typename F> GelezenBestand LeesMet(const std::string& pad, F&& lees) {
     InvoerBestand bestand(pad);
     GelezenBestand uit;
-    bestand.LeesRest(maximum, uit.Inhoud);
+    lees(bestand, uit.Inhoud);
     uit.Status = bestand.Status();
     uit.Fout = bestand.Fout();
     return uit;
 }
 
+} // namespace
+
+GelezenBestand LeesBestand(const std::string& pad, std::size_t maximum) {
+    return LeesMet(pad, [&](InvoerBestand& b, std::string& doel) { b.LeesRest(maximum, doel); });
+}
+
 GelezenBestand LeesBestandsBegin(const std::string& pad, std::size_t n) {
-    InvoerBestand bestand(pad);
-    GelezenBestand uit;
-    bestand.Lees(n, uit.Inhoud);
-    uit.Status = bestand.Status();
-    uit.Fout = bestand.Fout();
-    return uit;
+    return LeesMet(pad, [&](InvoerBestand& b, std::string& doel) { b.Lees(n, doel); });
 }
 
 fs::path TijdelijkBestand(const fs::path& doel, int proces, unsigned volgnummer) {
