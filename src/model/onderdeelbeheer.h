@@ -21,6 +21,9 @@ inline constexpr const char* kVulAllesIn = "Vul eerst alle gegevens in voordat j
 inline constexpr const char* kSelecteerMeerkampOnderdeel =
     "Selecteer tenminste 1 onderdeel bij een meerkamp.";
 inline constexpr const char* kOnbekendMeerkampOnderdeel = "Error 2364";
+inline constexpr const char* kTijdstipOnjuist =
+    "Het ingevoerde tijdstip is niet correct ingevoerd, voer het tijdstip in als: 9.00 of 13.00, "
+    "dus zonder de tekst uur erachter.";
 
 // The catalogue list a meet category chooses its events from: the one of
 // its name, else the one of its GelijkAanCategorie, else the one named
