@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
-#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "model/categoriebeheer.h"
@@ -18,6 +15,7 @@
 #include "ui/dialogen/categoriedialoog.h"
 #include "ui/dialogen/categorieoptiesdialoog.h"
 #include "ui/gedeeld/categorielijsten.h"
+#include "ui/gedeeld/vinklijst.h"
 #include "ui/hoofdvenster/hoofdvenster.h"
 
 namespace zul {
@@ -28,21 +26,6 @@ constexpr const char* kLetOpVerwijderen =
     "gaan ook alle onderdeel en atleetgegevens verloren die bij deze categorie horen. Wilt u deze "
     "categorie verwijderen?";
 constexpr const char* kSelecteerEerst = "Selecteer eerst in categorie uit bovenstaand rijtje";
-
-// Rows of a check list tall enough for their check boxes, with a little
-// room above and below, whatever the font.
-class RuimeRegels : public QStyledItemDelegate {
-  public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& optie, const QModelIndex& index) const override {
-        QSize maat = QStyledItemDelegate::sizeHint(optie, index);
-        const QWidget* lijst = optie.widget;
-        const QStyle* stijl = lijst != nullptr ? lijst->style() : QApplication::style();
-        const int vakje = stijl->pixelMetric(QStyle::PM_IndicatorHeight, &optie, lijst);
-        maat.setHeight(std::max(maat.height(), vakje + 6));
-        return maat;
-    }
-};
 
 // Whether the meet has a category shown under this line of the check list.
 bool IsInLijst(const Programma& p, const std::string& naam) {
@@ -171,7 +154,7 @@ void CategorieenPagina::MaakLayout() {
     CLB_BestaandeCategorieen = new QListWidget(this);
     CLB_BestaandeCategorieen->setObjectName(QStringLiteral("CLB_BestaandeCategorieen"));
     CLB_BestaandeCategorieen->setMinimumWidth(300);
-    CLB_BestaandeCategorieen->setItemDelegate(new RuimeRegels(CLB_BestaandeCategorieen));
+    GeefRuimeRegels(CLB_BestaandeCategorieen);
     L_Categorie = new QLabel(QStringLiteral("Categorie:"), this);
     L_Categorie->setObjectName(QStringLiteral("L_Categorie"));
     L_Nieuwe_categorie_aanmaken = new QPushButton(QStringLiteral("nieuw"), this);
