@@ -4,8 +4,11 @@
 
 #include <string>
 
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
+
+#include "ui/gedeeld/hints.h"
 
 namespace zul {
 
@@ -22,6 +25,14 @@ template <typename T> T* Maak(QWidget* ouder, const char* naam, const QString& t
     T* w = Maak<T>(ouder, naam);
     w->setText(tekst);
     return w;
+}
+
+// An edit box that holds at most `capaciteit` characters, with its hint.
+inline QLineEdit* MaakEdit(QWidget* ouder, const char* naam, int capaciteit, const QString& hint) {
+    auto* e = Maak<QLineEdit>(ouder, naam);
+    e->setMaxLength(capaciteit);
+    ZetHint(e, hint);
+    return e;
 }
 
 // A model text (UTF-8) as a Qt text.

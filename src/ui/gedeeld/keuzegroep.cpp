@@ -3,6 +3,12 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QRadioButton>
+
+#include "ui/gedeeld/controls.h"
+#include "ui/gedeeld/hints.h"
 
 namespace zul {
 namespace {
@@ -27,6 +33,22 @@ void EenTabStop(const std::vector<QAbstractButton*>& knoppen) {
     for (QAbstractButton* b : knoppen) {
         QObject::connect(b, &QAbstractButton::toggled, b, [knoppen] { ZetTabStop(knoppen); });
     }
+}
+
+QFrame* MaakKeuzePaneel(QWidget* ouder, const char* naam, QRadioButton* a, QRadioButton* b,
+                        const QString& hint) {
+    auto* f = Maak<QFrame>(ouder, naam);
+    f->setFrameShape(QFrame::StyledPanel);
+    auto* l = new QHBoxLayout(f);
+    l->setContentsMargins(8, 4, 8, 4);
+    for (QRadioButton* rb : {a, b}) {
+        rb->setParent(f);
+        ZetHint(rb, hint);
+        l->addWidget(rb);
+    }
+    l->addStretch();
+    EenTabStop({a, b});
+    return f;
 }
 
 } // namespace zul

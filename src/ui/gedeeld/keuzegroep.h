@@ -7,10 +7,19 @@
 #include <vector>
 
 class QAbstractButton;
+class QFrame;
+class QRadioButton;
+class QString;
+class QWidget;
 
 namespace zul {
 
 // Keeps the tab stop on the checked button as the choice changes.
 void EenTabStop(const std::vector<QAbstractButton*>& knoppen);
+
+// A framed panel with a pair of radio buttons side by side, both with the
+// hint, as one tab stop.
+QFrame* MaakKeuzePaneel(QWidget* ouder, const char* naam, QRadioButton* a, QRadioButton* b,
+                        const QString& hint);
 
 } // namespace zul

@@ -17,33 +17,6 @@
 #include "ui/paginas/wedstrijdgegevenspagina.h"
 
 namespace zul {
-namespace {
-
-QLineEdit* MaakEdit(QWidget* ouder, const char* naam, int capaciteit, const QString& hint) {
-    auto* e = Maak<QLineEdit>(ouder, naam);
-    e->setMaxLength(capaciteit);
-    ZetHint(e, hint);
-    return e;
-}
-
-QFrame* MaakPaneel(QWidget* ouder, const char* naam, QRadioButton* a, QRadioButton* b,
-                   const QString& hint) {
-    auto* f = Maak<QFrame>(ouder, naam);
-    f->setFrameShape(QFrame::StyledPanel);
-    auto* l = new QHBoxLayout(f);
-    l->setContentsMargins(8, 4, 8, 4);
-    for (QRadioButton* rb : {a, b}) {
-        rb->setParent(f);
-        ZetHint(rb, hint);
-        l->addWidget(rb);
-    }
-    l->addStretch();
-    EenTabStop({a, b});
-    return f;
-}
-
-} // namespace
-
 void WedstrijdgegevensPagina::MaakControls() {
     L_NaamWedstrijd = Maak<QLabel>(this, "L_NaamWedstrijd", QStringLiteral("Wedstrijd naam"));
     E_NaamWedstrijd =
@@ -74,30 +47,32 @@ void WedstrijdgegevensPagina::MaakControls() {
     RB_Wedstrijd_outdoor =
         Maak<QRadioButton>(this, "RB_Wedstrijd_outdoor", QStringLiteral("Outdoor"));
     RB_Wedstrijd_indoor = Maak<QRadioButton>(this, "RB_Wedstrijd_indoor", QStringLiteral("Indoor"));
-    P_Locatie = MaakPaneel(this, "P_Locatie", RB_Wedstrijd_outdoor, RB_Wedstrijd_indoor,
-                           QStringLiteral("Geef aan of de wedstrijd een indoor (binnen) of een "
-                                          "outdoor (buiten) wedstrijd is"));
+    P_Locatie =
+        MaakKeuzePaneel(this, "P_Locatie", RB_Wedstrijd_outdoor, RB_Wedstrijd_indoor,
+                        QStringLiteral("Geef aan of de wedstrijd een indoor (binnen) of een "
+                                       "outdoor (buiten) wedstrijd is"));
     L_Tijdwaarneming = Maak<QLabel>(this, "L_Tijdwaarneming", QStringLiteral("Tijdwaarneming"));
     RB_Wedstrijd_Tijd_Hand =
         Maak<QRadioButton>(this, "RB_Wedstrijd_Tijd_Hand", QStringLiteral("Hand"));
     RB_Wedstrijd_Tijd_ET = Maak<QRadioButton>(this, "RB_Wedstrijd_Tijd_ET", QStringLiteral("ET"));
-    P_Tijdwaarneming =
-        MaakPaneel(this, "P_Tijdwaarneming", RB_Wedstrijd_Tijd_Hand, RB_Wedstrijd_Tijd_ET,
-                   QStringLiteral("Geef aan of er elektronische tijdwaarneming aanwezig is voor de "
-                                  "looponderdelen, dit kan per onderdeel nog gewijzigd worden."));
+    P_Tijdwaarneming = MaakKeuzePaneel(
+        this, "P_Tijdwaarneming", RB_Wedstrijd_Tijd_Hand, RB_Wedstrijd_Tijd_ET,
+        QStringLiteral("Geef aan of er elektronische tijdwaarneming aanwezig is voor de "
+                       "looponderdelen, dit kan per onderdeel nog gewijzigd worden."));
     L_Windmeting = Maak<QLabel>(this, "L_Windmeting", QStringLiteral("Windmeting"));
     RB_Wedstrijd_Wind_Ja = Maak<QRadioButton>(this, "RB_Wedstrijd_Wind_Ja", QStringLiteral("Ja"));
     RB_Wedstrijd_Wind_Nee =
         Maak<QRadioButton>(this, "RB_Wedstrijd_Wind_Nee", QStringLiteral("Nee"));
-    P_Windmeting = MaakPaneel(this, "P_Windmeting", RB_Wedstrijd_Wind_Ja, RB_Wedstrijd_Wind_Nee,
-                              QStringLiteral("Geef aan of er windmeting aanwezig is. Dit kan per "
-                                             "onderdeel nog gewijzigd worden."));
+    P_Windmeting =
+        MaakKeuzePaneel(this, "P_Windmeting", RB_Wedstrijd_Wind_Ja, RB_Wedstrijd_Wind_Nee,
+                        QStringLiteral("Geef aan of er windmeting aanwezig is. Dit kan per "
+                                       "onderdeel nog gewijzigd worden."));
     L_Competitie = Maak<QLabel>(this, "L_Competitie", QStringLiteral("Competitie"));
     RB_WedstrijdType_Competitie_Ja =
         Maak<QRadioButton>(this, "RB_WedstrijdType_Competitie_Ja", QStringLiteral("Ja"));
     RB_WedstrijdType_Competitie_Nee =
         Maak<QRadioButton>(this, "RB_WedstrijdType_Competitie_Nee", QStringLiteral("Nee"));
-    P_Competitie = MaakPaneel(
+    P_Competitie = MaakKeuzePaneel(
         this, "P_Competitie", RB_WedstrijdType_Competitie_Ja, RB_WedstrijdType_Competitie_Nee,
         QStringLiteral("Klik op ja als de wedstrijd een eigen of een ORVA competitie is, voor alle "
                        "overige wedstrijden klik op nee"));
