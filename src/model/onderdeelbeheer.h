@@ -105,8 +105,8 @@ std::vector<std::string> MeerkampOnderdeelKeuze(const Programma& p, const TCateg
 // What the new-event dialog gathers.
 struct NieuwOnderdeelGegevens {
     std::string Naam;
-    int Type = -1;      // TypeOnderdeel; -1 when none is chosen
-    int Grootheid = -1; // Prestatiegrootheid; -1 when none is chosen
+    int Type = -1;                               // TypeOnderdeel; -1 when none is chosen
+    int Grootheid = -1;                          // Prestatiegrootheid; -1 when none is chosen
     std::vector<std::string> MeerkampOnderdelen; // ticked names, for a combined event
 };
 

@@ -1,6 +1,7 @@
 // Screenshots of the main window's pages and its dialogs, to look at the
 // layout: schermafdrukken <output folder> [program folder] [meet file].
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -10,6 +11,7 @@
 #include <QPixmap>
 #include <QProgressDialog>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTimer>
 
 #include "model/programma.h"
@@ -24,6 +26,7 @@
 #include "ui/gedeeld/voortgangsvenster.h"
 #include "ui/hoofdvenster/hoofdvenster.h"
 #include "ui/paginas/categorieenpagina.h"
+#include "ui/paginas/onderdelenpagina.h"
 #include "ui/paginas/wedstrijdgegevenspagina.h"
 
 using namespace zul;
@@ -63,6 +66,41 @@ void BewaarBestandsDialoog(BestandsDialoog d, const QString& map, const QString&
     fd->hide();
 }
 
+// Every visible tab of each event of the events page that the meet holds,
+// one screenshot per tab: "onderdeel-<category>-<event>-<tab>".
+void BewaarOnderdelen(HoofdVenster& v, const QString& voorvoegsel) {
+    v.A_InvoerenWedstrijdOnderdelen->trigger();
+    OnderdelenPagina& pagina = *v.TS_Onderdelen;
+    Bewaar(&v, voorvoegsel + QStringLiteral("onderdelen"));
+    for (int c = 0; c < pagina.C_Categorieen->count(); ++c) {
+        pagina.C_Categorieen->setCurrentIndex(c);
+        QListWidget* lijst = pagina.CLB_SelecteerOnderdelen_Naam;
+        for (int i = 0; i < lijst->count(); ++i) {
+            QListWidgetItem* item = lijst->item(i);
+            if (item->checkState() != Qt::Checked) {
+                continue;
+            }
+            pagina.CLB_SelecteerOnderdelen_NaamClick(item);
+            const QString basis =
+                voorvoegsel + QStringLiteral("onderdeel-%1-%2-")
+                                  .arg(c)
+                                  .arg(item->text().replace(QLatin1Char('/'), QLatin1Char('_')));
+            if (pagina.P_Lijst_MeerkampOnderdelen->isVisible()) {
+                Bewaar(&v, basis + QStringLiteral("meerkamp"));
+                pagina.LB_LijstMeerkampOnderdelen->setCurrentRow(0);
+            }
+            QTabWidget* tabs = pagina.PC_SelecteerOnderdelen;
+            for (int t = 0; t < tabs->count(); ++t) {
+                if (tabs->isTabVisible(t)) {
+                    tabs->setCurrentIndex(t);
+                    Bewaar(&v,
+                           basis + tabs->tabText(t).replace(QLatin1Char('/'), QLatin1Char('_')));
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -90,6 +128,10 @@ int main(int argc, char* argv[]) {
     Bewaar(&v, voorvoegsel + QStringLiteral("categorieen"));
     v.A_InvoerenDeelnemers->trigger();
     Bewaar(&v, voorvoegsel + QStringLiteral("deelnemers"));
+    v.A_InvoerenWedstrijdCategorieen->trigger();
+    if (argc > 3) {
+        BewaarOnderdelen(v, voorvoegsel);
+    }
     v.A_InvoerenWedstrijdCategorieen->trigger();
 
     v.Form2->Setstatus(QStringLiteral("nieuw"));

@@ -310,6 +310,7 @@ void HoofdVenster::A_InvoerenWedstrijdCategorieenExecute() {
 
 void HoofdVenster::A_InvoerenWedstrijdOnderdelenExecute() {
     ToonPagina(TS_Onderdelen, QStringLiteral("Invoeren wedstrijd onderdelen"));
+    TS_Onderdelen->Toon();
 }
 
 void HoofdVenster::A_InvoerenPloegenExecute() {
