@@ -30,11 +30,20 @@ void NeemWindEnTijdOver(TOnderdeel& o, const TWedstrijd& w) {
     o.ZetTijdwaarneming(w.Tijdwaarneming);
 }
 
-void WisLink(TOnderdeel& o) {
-    o.SamenvoegenCategorie = -1;
-    o.SamenvoegenOnderdeel = -1;
-    o.SamenvoegenSubOnderdeel = -1;
+struct Link {
+    std::int32_t Categorie;
+    std::int32_t Onderdeel;
+    std::int32_t SubOnderdeel;
+};
+constexpr Link kGeenLink{-1, -1, -1};
+
+void ZetLink(TOnderdeel& o, const Link& l) {
+    o.SamenvoegenCategorie = l.Categorie;
+    o.SamenvoegenOnderdeel = l.Onderdeel;
+    o.SamenvoegenSubOnderdeel = l.SubOnderdeel;
 }
+
+void WisLink(TOnderdeel& o) { ZetLink(o, kGeenLink); }
 
 // After event `weg` of category `categorie` has gone: links that named it
 // are cleared, links that named an event behind it move along.
@@ -202,33 +211,13 @@ bool IsSamengevoegd(const TWedstrijd& w, const TOnderdeel& getoond, const Samenv
 
 void ZetSamenvoegen(TWedstrijd& w, TOnderdeel& getoond, int categorie, int onderdeel,
                     int subOnderdeel, const SamenvoegKeuze& keuze, bool aan) {
-    TOnderdeel* ander = OnderdeelVan(w, keuze);
-    if (aan) {
-        getoond.SamenvoegenCategorie = categorie;
-        getoond.SamenvoegenOnderdeel = onderdeel;
-        if (subOnderdeel >= 0) {
-            getoond.SamenvoegenSubOnderdeel = subOnderdeel;
-        }
-        if (ander != nullptr) {
-            ander->SamenvoegenCategorie = categorie;
-            ander->SamenvoegenOnderdeel = onderdeel;
-            if (keuze.SubOnderdeel >= 0) {
-                ander->SamenvoegenSubOnderdeel = subOnderdeel;
-            }
-        }
-        return;
-    }
-    getoond.SamenvoegenCategorie = -1;
-    getoond.SamenvoegenOnderdeel = -1;
-    if (subOnderdeel >= 0) {
-        getoond.SamenvoegenSubOnderdeel = -1;
-    }
-    if (ander != nullptr) {
-        ander->SamenvoegenCategorie = -1;
-        ander->SamenvoegenOnderdeel = -1;
-        if (keuze.SubOnderdeel >= 0) {
-            ander->SamenvoegenSubOnderdeel = -1;
-        }
+    // Both records always get the whole triple: a main event merged on a
+    // part's page must carry the part's index, and a sub index left from an
+    // earlier merge must not keep a record out of its new group.
+    const Link link = aan ? Link{categorie, onderdeel, subOnderdeel} : kGeenLink;
+    ZetLink(getoond, link);
+    if (TOnderdeel* ander = OnderdeelVan(w, keuze)) {
+        ZetLink(*ander, link);
     }
 }
 
