@@ -166,6 +166,7 @@ void OnderdelenPagina::MaakKeuzeKolom() {
     L_LijstMeerkampOnderdelen->setWordWrap(true);
     LB_LijstMeerkampOnderdelen =
         Maak<QListWidget>(P_Lijst_MeerkampOnderdelen, "LB_LijstMeerkampOnderdelen");
+    GeefRuimeRegels(LB_LijstMeerkampOnderdelen);
     ZetHint(LB_LijstMeerkampOnderdelen,
             QStringLiteral("Klik op een onderdeel van de meerkamp om de eigenschappen ervan te "
                            "zien en te wijzigen."));
@@ -392,7 +393,7 @@ void OnderdelenPagina::MaakPuntentelling() {
           E_Atleet2, E_Atleet3, E_Punten1, E_Punten2, E_Punten3}) {
         e->setFixedWidth(smal);
     }
-    E_Formule->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('m')) * 22);
+    E_Formule->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('m')) * 16);
     B_Controleer = Maak<QPushButton>(t, "B_Controleer", QStringLiteral("Controleer"));
     B_Controleer->hide();
 
@@ -404,7 +405,7 @@ void OnderdelenPagina::MaakPuntentelling() {
     g->addWidget(regel("L_Formule", QStringLiteral("Formule:")), 0, 0);
     g->addWidget(E_Formule, 0, 1, 1, 5);
     g->addWidget(L_FormuleControle, 1, 1, 1, 5);
-    g->addWidget(regel("L_VoorbeeldPrestatie", QStringLiteral("Proberen met prestatie:")), 2, 0);
+    g->addWidget(regel("L_VoorbeeldPrestatie", QStringLiteral("Proefprestatie:")), 2, 0);
     g->addWidget(E_VoorbeeldPrestatie, 2, 1, 1, 2, Qt::AlignLeft);
     g->addWidget(regel("L_PuntenMin", QStringLiteral("Minimum punten:")), 3, 0);
     g->addWidget(E_PuntenMin, 3, 1);
@@ -580,10 +581,14 @@ void OnderdelenPagina::MaakLayout() {
     links->addWidget(L_SelecteerOnderdelen);
     links->addWidget(CLB_SelecteerOnderdelen_Naam, 1);
     links->addWidget(L_Onderdelen_Nieuw, 0, Qt::AlignLeft);
-    const int kolom = fontMetrics().horizontalAdvance(QLatin1Char('m')) * 16;
+    const int kolom = fontMetrics().horizontalAdvance(QLatin1Char('m')) * 14;
     C_Categorieen->setFixedWidth(kolom);
     CLB_SelecteerOnderdelen_Naam->setFixedWidth(kolom);
-    P_Lijst_MeerkampOnderdelen->setFixedWidth(kolom);
+    // The parts of a combined event have short names; with the list shown
+    // the page must still fit the window's default size.
+    P_Lijst_MeerkampOnderdelen->setFixedWidth(kolom * 3 / 4);
+    CB_Typeseries->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    CB_Typeseries->setMinimumContentsLength(18);
 
     // Edits as wide as what they hold.
     const int m = fontMetrics().horizontalAdvance(QLatin1Char('m'));
@@ -598,7 +603,7 @@ void OnderdelenPagina::MaakLayout() {
     }
     E_Aanvangshoogte->setFixedWidth(m * 6);
     E_MaxAantalDeelnemersSerie->setFixedWidth(m * 6);
-    E_Vervolghoogte->setMinimumWidth(m * 22);
+    E_Vervolghoogte->setMinimumWidth(m * 16);
     // The tabs keep their place while the parts of a combined event are
     // listed, so the columns never jump.
     QSizePolicy houd = PC_SelecteerOnderdelen->sizePolicy();
