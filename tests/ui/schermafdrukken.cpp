@@ -68,11 +68,14 @@ void BewaarBestandsDialoog(BestandsDialoog d, const QString& map, const QString&
 
 // Every visible tab of each event of the events page that the meet holds,
 // one screenshot per tab: "onderdeel-<category>-<event>-<tab>".
-void BewaarOnderdelen(HoofdVenster& v, const QString& voorvoegsel) {
+void BewaarOnderdelen(HoofdVenster& v, const QString& voorvoegsel, int alleenCategorie = -1) {
     v.A_InvoerenWedstrijdOnderdelen->trigger();
     OnderdelenPagina& pagina = *v.TS_Onderdelen;
     Bewaar(&v, voorvoegsel + QStringLiteral("onderdelen"));
     for (int c = 0; c < pagina.C_Categorieen->count(); ++c) {
+        if (alleenCategorie >= 0 && c != alleenCategorie) {
+            continue;
+        }
         pagina.C_Categorieen->setCurrentIndex(c);
         QListWidget* lijst = pagina.CLB_SelecteerOnderdelen_Naam;
         for (int i = 0; i < lijst->count(); ++i) {
@@ -167,6 +170,9 @@ int main(int argc, char* argv[]) {
     Bewaar(&v, voorvoegsel + QStringLiteral("competitie-wedstrijdgegevens"));
     v.A_InvoerenWedstrijdCategorieen->trigger();
     Bewaar(&v, voorvoegsel + QStringLiteral("competitie-categorieen"));
+    if (argc > 3) {
+        BewaarOnderdelen(v, voorvoegsel + QStringLiteral("competitie-"), 6);
+    }
 
     // The tab order of the meet data page, for checking by eye.
     v.A_InvoerenWedstrijdgegevens->trigger();
