@@ -54,6 +54,7 @@ OnderdelenPagina::OnderdelenPagina(HoofdVenster& venster)
     : Pagina(venster, QStringLiteral("TS_Onderdelen"), 5) {
     MaakControls();
     MaakLayout();
+    MaakDialogen();
     Verbind();
     VerbindTabs();
     P_Lijst_MeerkampOnderdelen->hide();

@@ -320,6 +320,7 @@ class OnderdelenPagina : public Pagina {
     void MaakRondeTab(RondeTab& tab, std::uint8_t soort, const char* deel, const char* dagDeel,
                       const QString& titel);
     void MaakSamenvoegen();
+    void MaakDialogen();
     void MaakLayout();
     void Verbind();
     void VerbindTabs();
