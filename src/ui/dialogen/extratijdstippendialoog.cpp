@@ -131,7 +131,9 @@ void ExtraTijdstippenDialoog::MaakControls() {
     const QFontMetrics fm = SG_Tijdstippen->fontMetrics();
     SG_Tijdstippen->setColumnWidth(kKolomGroep, fm.horizontalAdvance(QStringLiteral("Groep 254")) +
                                                     fm.averageCharWidth() * 4);
-    const int rij = SG_Tijdstippen->verticalHeader()->defaultSectionSize();
+    // Rows as high as a line of text with room for the editor's frame.
+    const int rij = fm.height() + 10;
+    SG_Tijdstippen->verticalHeader()->setDefaultSectionSize(rij);
     SG_Tijdstippen->setMinimumSize(SG_Tijdstippen->columnWidth(kKolomGroep) +
                                        fm.horizontalAdvance(QStringLiteral("Tijdstip")) +
                                        fm.averageCharWidth() * 10,

@@ -49,9 +49,8 @@ void NieuwOnderdeelDialoog::keyPressEvent(QKeyEvent* event) {
 void NieuwOnderdeelDialoog::FormShow() {
     nieuwIndex_ = -1;
     E_NaamOnderdeel->clear();
+    // Its change handler empties the units and hides the parts list.
     CB_TypeOnderdeel->setCurrentIndex(-1);
-    // A type that was already none leaves the units of an earlier showing.
-    CB_TypeOnderdeelChange();
     E_NaamOnderdeel->setFocus();
 }
 
