@@ -117,4 +117,16 @@ struct NieuwOnderdeelGegevens {
 // event's position, -1 when nothing was added.
 int MaakNieuwOnderdeel(Programma& p, int categorie, const NieuwOnderdeelGegevens& g);
 
+// The extra start times as the dialog shows them: one per group from group
+// 2 up to AantalGroepen, and at least one per stored extra item, so that
+// nothing stored is hidden. Item 1 and up of Tijdstippen, "" for "-1" or
+// a missing item.
+std::vector<std::string> ExtraTijdstippen(const TOnderdeel& onderdeel);
+
+// Stores the extra start times (trimmed; "" becomes "-1") as items 1 and up
+// of Tijdstippen, growing the list as needed. Item 0 is never changed, and
+// no "-1" is added beyond the list's old length, so that nothing typed
+// leaves the list as it was. Returns whether the list changed.
+bool ZetExtraTijdstippen(TOnderdeel& onderdeel, const std::vector<std::string>& tijden);
+
 } // namespace zul

@@ -29,7 +29,6 @@ constexpr int kKolomGroep = 0;
 constexpr int kKolomTijdstip = 1;
 // Groups shown without scrolling.
 constexpr int kZichtbareRijen = 8;
-constexpr const char* kGeenTijd = "-1";
 
 // A time is typed as on the events page: at most "13.45".
 class TijdDelegate : public QStyledItemDelegate {
@@ -59,43 +58,6 @@ class TijdenRaster : public QTableWidget {
 };
 
 } // namespace
-
-std::vector<std::string> ExtraTijdstippen(const TOnderdeel& onderdeel) {
-    const auto opgeslagen = static_cast<int>(onderdeel.Tijdstippen.size()) - 1;
-    const int rijen = std::max({onderdeel.AantalGroepen - 1, opgeslagen, 0});
-    std::vector<std::string> tijden(static_cast<std::size_t>(rijen));
-    for (int i = 0; i < opgeslagen; ++i) {
-        const std::string tijd = onderdeel.Tijdstippen[static_cast<std::size_t>(i) + 1].str();
-        tijden[static_cast<std::size_t>(i)] = tijd == kGeenTijd ? std::string() : tijd;
-    }
-    return tijden;
-}
-
-bool ZetExtraTijdstippen(TOnderdeel& onderdeel, const std::vector<std::string>& tijden) {
-    std::vector<Tekst<10>> lijst = onderdeel.Tijdstippen;
-    for (std::size_t i = 0; i < tijden.size(); ++i) {
-        const std::size_t plek = i + 1;
-        const std::string tijd = Trim(tijden[i]);
-        const std::string waarde = tijd.empty() ? std::string(kGeenTijd) : tijd;
-        if (plek < lijst.size()) {
-            lijst[plek] = waarde;
-        } else if (!tijd.empty()) {
-            if (lijst.empty()) {
-                // The first group's time as the events page starts it.
-                lijst.emplace_back("0.00");
-            }
-            while (lijst.size() < plek) {
-                lijst.emplace_back(kGeenTijd);
-            }
-            lijst.emplace_back(waarde);
-        }
-    }
-    if (lijst == onderdeel.Tijdstippen) {
-        return false;
-    }
-    onderdeel.Tijdstippen = std::move(lijst);
-    return true;
-}
 
 ExtraTijdstippenDialoog::ExtraTijdstippenDialoog(QWidget* ouder) : QDialog(ouder) {
     setObjectName(QStringLiteral("TF_ExtraTijdstippen"));

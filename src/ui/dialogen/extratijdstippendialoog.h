@@ -2,8 +2,6 @@
 // "Extra tijdstippen": the start times of the second and later groups of
 // an event that is split into groups.
 
-#include <string>
-#include <vector>
 
 #include <QDialog>
 
@@ -15,18 +13,6 @@ namespace zul {
 
 class Programma;
 class TOnderdeel;
-
-// The extra start times as the dialog shows them: one per group from group
-// 2 up to AantalGroepen, and at least one per stored extra item, so that
-// nothing stored is hidden. Item 1 and up of Tijdstippen, "" for "-1" or
-// a missing item.
-std::vector<std::string> ExtraTijdstippen(const TOnderdeel& onderdeel);
-
-// Stores the extra start times (trimmed; "" becomes "-1") as items 1 and up
-// of Tijdstippen, growing the list as needed. Item 0 is never changed, and
-// no "-1" is added beyond the list's old length, so that nothing typed
-// leaves the list as it was. Returns whether the list changed.
-bool ZetExtraTijdstippen(TOnderdeel& onderdeel, const std::vector<std::string>& tijden);
 
 // The form TF_ExtraTijdstippen. Keeps no data between showings.
 class ExtraTijdstippenDialoog : public QDialog {
