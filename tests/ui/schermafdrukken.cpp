@@ -14,11 +14,14 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "model/onderdeelbeheer.h"
 #include "model/programma.h"
 #include "ui/dialogen/categoriedialoog.h"
 #include "ui/dialogen/categorieoptiesdialoog.h"
 #include "ui/dialogen/competitiekeuzedialoog.h"
+#include "ui/dialogen/extratijdstippendialoog.h"
 #include "ui/dialogen/instellingendialoog.h"
+#include "ui/dialogen/nieuwonderdeeldialoog.h"
 #include "ui/gedeeld/helpvenster.h"
 #include "ui/gedeeld/programmamappen.h"
 #include "ui/gedeeld/qtgebruiker.h"
@@ -134,6 +137,21 @@ int main(int argc, char* argv[]) {
     v.A_InvoerenWedstrijdCategorieen->trigger();
     if (argc > 3) {
         BewaarOnderdelen(v, voorvoegsel);
+        // An event of one's own shows its points scheme.
+        NieuwOnderdeelGegevens eigen{"Sprint 50m", Type::Sprint, 2, {}};
+        MaakNieuwOnderdeel(p, 0, eigen);
+        OnderdelenPagina& pagina = *v.TS_Onderdelen;
+        pagina.C_Categorieen->setCurrentIndex(1);
+        pagina.C_Categorieen->setCurrentIndex(0);
+        QListWidget* lijst = pagina.CLB_SelecteerOnderdelen_Naam;
+        pagina.CLB_SelecteerOnderdelen_NaamClick(lijst->item(lijst->count() - 1));
+        pagina.PC_SelecteerOnderdelen->setCurrentWidget(pagina.TS_Puntentelling);
+        pagina.E_Formule->setText(QStringLiteral("1000 - 50x"));
+        pagina.E_VoorbeeldPrestatie->setText(QStringLiteral("7.45"));
+        Bewaar(&v, voorvoegsel + QStringLiteral("onderdeel-eigen-Puntentelling"));
+        pagina.E_Formule->setText(QStringLiteral("1000 - 50*(x"));
+        Bewaar(&v, voorvoegsel + QStringLiteral("onderdeel-eigen-Puntentelling-fout"));
+        p.Gewijzigd = 0;
     }
     v.A_InvoerenWedstrijdCategorieen->trigger();
 
@@ -142,6 +160,10 @@ int main(int argc, char* argv[]) {
     BewaarDialoog(v.Form4, voorvoegsel + QStringLiteral("dialoog-competitie"));
     BewaarDialoog(v.F_OptiesCategorieen, voorvoegsel + QStringLiteral("dialoog-opties"));
     BewaarDialoog(v.FormInstellingen, voorvoegsel + QStringLiteral("dialoog-instellingen"));
+    v.TS_Onderdelen->Form3->Editcategorie(0);
+    BewaarDialoog(v.TS_Onderdelen->Form3, voorvoegsel + QStringLiteral("dialoog-nieuw-onderdeel"));
+    BewaarDialoog(v.TS_Onderdelen->F_ExtraTijdstippen,
+                  voorvoegsel + QStringLiteral("dialoog-extra-tijdstippen"));
     BewaarBestandsDialoog(v.OpenDialog1, v.mappen().Bestanden,
                           voorvoegsel + QStringLiteral("dialoog-openen"));
     BewaarBestandsDialoog(v.SaveDialog1, v.mappen().Bestanden,

@@ -591,12 +591,12 @@ void OnderdelenPagina::MaakLayout() {
     links->addWidget(L_SelecteerOnderdelen);
     links->addWidget(CLB_SelecteerOnderdelen_Naam, 1);
     links->addWidget(L_Onderdelen_Nieuw, 0, Qt::AlignLeft);
-    const int kolom = fontMetrics().horizontalAdvance(QLatin1Char('m')) * 14;
+    const int kolom = fontMetrics().horizontalAdvance(QLatin1Char('m')) * 15;
     C_Categorieen->setFixedWidth(kolom);
     CLB_SelecteerOnderdelen_Naam->setFixedWidth(kolom);
     // The parts of a combined event have short names; with the list shown
     // the page must still fit the window's default size.
-    P_Lijst_MeerkampOnderdelen->setFixedWidth(kolom * 3 / 4);
+    P_Lijst_MeerkampOnderdelen->setFixedWidth(kolom * 2 / 3);
     CB_Typeseries->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     CB_Typeseries->setMinimumContentsLength(18);
 
