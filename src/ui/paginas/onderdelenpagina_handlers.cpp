@@ -31,6 +31,9 @@ constexpr const char* kPrestatieFout =
     "minuten, of meters gescheiden door een punt. Bij handtijden, afronden op tiendes (bv 11.2), "
     "bij ET afronden op honderdsten (bv 11.13). Zie ook de helpfunctie (F1)";
 constexpr const char* kAlleenCijfers = "Dit veld kan alleen maar cijfers bevatten";
+constexpr const char* kGroepenBlijven =
+    "Een onderdeel dat in groepen is verdeeld, blijft in minstens 2 groepen; het aantal groepen "
+    "is niet gewijzigd.";
 constexpr const char* kMaxPerSerieTeGroot =
     "Het maximum aantal deelnemers per serie moet tussen 0 en 255 liggen.";
 
@@ -155,12 +158,23 @@ void OnderdelenPagina::SE_DagOnderdeelExit() {
 }
 
 void OnderdelenPagina::SP_GroepABChange() {
+    Programma& p = venster_.programma();
     TOnderdeel* o = TeWijzigen();
-    if (o == nullptr || SP_GroepAB->value() < 2) {
+    if (o == nullptr) {
         return;
     }
-    o->AantalGroepen = SP_GroepAB->value();
-    B_ExtraTijdstippen->show();
+    if (SP_GroepAB->value() >= 2) {
+        o->AantalGroepen = SP_GroepAB->value();
+        B_ExtraTijdstippen->show();
+        return;
+    }
+    // Fewer than two groups is not stored; the field must not pretend it was.
+    if (o->AantalGroepen >= 2) {
+        p.gebruiker().meld(Soort::Informatie, kGroepenBlijven);
+        p.PaginaGevuld = 0;
+        SP_GroepAB->setValue(o->AantalGroepen);
+        p.PaginaGevuld = 1;
+    }
 }
 
 void OnderdelenPagina::E_AanvangshoogteExit() {

@@ -214,6 +214,8 @@ void OnderdelenPagina::MaakAlgemeen() {
     SP_GroepAB = MaakSpin(P_GroepAB, "SP_GroepAB", 1, 254,
                           QStringLiteral("In hoeveel groepen wordt dit onderdeel verwerkt, "
                                          "bijvoorbeeld een groep A en een groep B."));
+    // The count is taken when it is complete, not at each digit.
+    SP_GroepAB->setKeyboardTracking(false);
     auto* groep = new QHBoxLayout(P_GroepAB);
     groep->setContentsMargins(0, 0, 0, 0);
     groep->addWidget(SP_GroepAB);
