@@ -695,10 +695,11 @@ class OnderdelenTest : public QObject {
     void getallen_data();
     void getallen();
 
-    void atletenInFinaleWordtAcht() {
+    void bijTonenIngevuldeStandaarden() {
         Opstelling o;
         TCategorie& c = o.VoegCategorieToe(kJongensD, false);
         TOnderdeel& ver = MetRondes(VoegToe(c, Def("Verspringen", Type::Springen, 11)), 1);
+        TOnderdeel& hoog = VoegToe(c, Def("Hoogspringen", Type::HoogPolshoog, 9));
         ver.AantalPogingenFinale = 3;
         Open(o);
         OnderdelenPagina& pg = DePagina(o);
@@ -710,6 +711,31 @@ class OnderdelenTest : public QObject {
         TypGetal(o, pg.SE_AantalPogingenFinale, 4);
         QCOMPARE(ver.AantalAtletenInFinale, std::uint8_t{12});
         QCOMPARE(ver.AantalPogingenFinale, std::uint8_t{4});
+        // A high jump without attempts per height gets 3.
+        QCOMPARE(hoog.AantalPogingenPerHoogte, std::uint8_t{0});
+        Klik(pg.CLB_SelecteerOnderdelen_Naam, "Hoogspringen");
+        QCOMPARE(pg.SE_AantalPogingenPerhoogte->value(), 3);
+        QCOMPARE(hoog.AantalPogingenPerHoogte, std::uint8_t{3});
+    }
+
+    void wisselenSlaatHetVeldEerstOp() {
+        Opstelling o;
+        TCategorie& c = o.VoegCategorieToe(kJongensD, false);
+        TOnderdeel& sprint = VoegToe(c, Def("100m", Type::Sprint, 2));
+        TOnderdeel& ver = VoegToe(c, Def("Verspringen", Type::Springen, 11));
+        ver.Tijdstippen = {Tekst<10>("11.00")};
+        Open(o);
+        OnderdelenPagina& pg = DePagina(o);
+        Klik(pg.CLB_SelecteerOnderdelen_Naam, "100m");
+        // Typed, not left: the click on another event leaves the field.
+        pg.E_Tijdstip->setFocus();
+        pg.E_Tijdstip->selectAll();
+        QTest::keyClicks(pg.E_Tijdstip, "9.45");
+        Klik(pg.CLB_SelecteerOnderdelen_Naam, "Verspringen");
+        QCOMPARE(S(sprint.Tijdstippen.front()), std::string("9.45"));
+        QCOMPARE(S(ver.Tijdstippen.front()), std::string("11.00"));
+        QCOMPARE(pg.E_Tijdstip->text(), QStringLiteral("11.00"));
+        QVERIFY(o.Getoond().empty());
     }
 
     void formuleControle() {
@@ -979,30 +1005,38 @@ class OnderdelenTest : public QObject {
     void typeSeries_data() {
         QTest::addColumn<int>("item");
         QTest::addColumn<bool>("ja");
+        // Only after No: the answer to the question for the round's entry.
+        QTest::addColumn<bool>("finalesWeg");
+        QTest::addColumn<int>("typeSeries"); // afterwards
         QTest::addColumn<QStringList>("rondes");
         QTest::addColumn<QStringList>("tabs");
         const QString k = QStringLiteral("800m - 1/4 finale");
         const QString h = QStringLiteral("800m - 1/2 finale");
         const QString b = QStringLiteral("800m - b-loop");
         const QString f = QStringLiteral("800m - finale");
-        QTest::addRow("series + finale") << 0 << true << QStringList{f} << QStringList{"finale"};
-        QTest::addRow("b-loop") << 1 << true << QStringList{b, f}
+        QTest::addRow("series + finale")
+            << 0 << true << false << 1 << QStringList{f} << QStringList{"finale"};
+        QTest::addRow("b-loop") << 1 << true << false << 2 << QStringList{b, f}
                                 << QStringList{"b-loop", "finale"};
         QTest::addRow("1/2 finale")
-            << 2 << true << QStringList{h, f} << QStringList{"1/2 finale", "finale"};
-        QTest::addRow("1/2 finale + b-loop")
-            << 3 << true << QStringList{h, b, f} << QStringList{"1/2 finale", "b-loop", "finale"};
-        QTest::addRow("1/4 + 1/2 finale") << 4 << true << QStringList{k, h, f}
+            << 2 << true << false << 3 << QStringList{h, f} << QStringList{"1/2 finale", "finale"};
+        QTest::addRow("1/2 finale + b-loop") << 3 << true << false << 4 << QStringList{h, b, f}
+                                             << QStringList{"1/2 finale", "b-loop", "finale"};
+        QTest::addRow("1/4 + 1/2 finale") << 4 << true << false << 5 << QStringList{k, h, f}
                                           << QStringList{"1/4 finale", "1/2 finale", "finale"};
-        QTest::addRow("alle rondes") << 5 << true << QStringList{k, h, b, f}
+        QTest::addRow("alle rondes") << 5 << true << false << 6 << QStringList{k, h, b, f}
                                      << QStringList{"1/4 finale", "1/2 finale", "b-loop", "finale"};
         QTest::addRow("nee haalt de finales weg")
-            << 5 << false << QStringList{} << QStringList{"samenvoegen"};
+            << 5 << false << true << 0 << QStringList{} << QStringList{"samenvoegen"};
+        QTest::addRow("nee, maar de deelnemers blijven")
+            << 5 << false << false << 1 << QStringList{f} << QStringList{"finale"};
     }
 
     void typeSeries() {
         QFETCH(int, item);
         QFETCH(bool, ja);
+        QFETCH(bool, finalesWeg);
+        QFETCH(int, typeSeries);
         QFETCH(QStringList, rondes);
         QFETCH(QStringList, tabs);
         Opstelling o;
@@ -1017,20 +1051,25 @@ class OnderdelenTest : public QObject {
         o.gebruiker.VolgendAntwoord(ja ? Antwoord::Ja : Antwoord::Nee);
         if (!ja) {
             // Taking the finals away asks first, for the entry.
-            o.gebruiker.VolgendAntwoord(Antwoord::Ja);
+            o.gebruiker.VolgendAntwoord(finalesWeg ? Antwoord::Ja : Antwoord::Nee);
         }
         Kies(o, pg.CB_Typeseries, pg.CB_Typeseries->itemText(item));
         QCOMPARE(o.Getoond(), ja ? Teksten({kTypeSeriesVraag})
                                  : Teksten({kTypeSeriesVraag, kRondesMetDeelnemers}));
         QCOMPARE(Rondes(loop), rondes);
-        QCOMPARE(int(loop.TypeSeries), ja ? item + 1 : 0);
-        QCOMPARE(int(loop.Finale), ja ? 1 : 0);
+        QCOMPARE(int(loop.TypeSeries), typeSeries);
+        QCOMPARE(int(loop.Finale), typeSeries != 0 ? 1 : 0);
+        // A new structure starts empty; a kept one keeps its entry.
         for (const auto& ronde : loop.Onderdelen) {
-            QCOMPARE(ronde->AantalPrestaties(), 0);
+            QCOMPARE(ronde->AantalPrestaties(), ja ? 0 : 1);
         }
         QCOMPARE(Tabs(pg), QStringList({"Algemeen", "Loop"}) + tabs);
         QCOMPARE(pg.PC_SelecteerOnderdelen->currentWidget(), pg.TS_Algemeen);
-        QCOMPARE(pg.CB_Typeseries->isHidden(), !ja);
+        QCOMPARE(pg.CB_Typeseries->isHidden(), typeSeries == 0);
+        if (typeSeries != 0) {
+            // The choice shows the structure the event has.
+            QCOMPARE(pg.CB_Typeseries->currentIndex(), typeSeries - 1);
+        }
     }
 
     void rondeTabs_data() {
@@ -1563,16 +1602,18 @@ void OnderdelenTest::getallen() {
     QVERIFY(o.Getoond().empty());
 }
 
-// Radio pairs of the main tabs and of a round tab.
+// Radio pairs and choices of the main tabs and of a round tab.
 
 namespace {
 
+// A radio button to click, or a combo box and the item to choose.
 struct KnopGeval {
     const char* naam;
     const char* onderdeel;
     const char* knop;
     const char* verwacht;
     Lezer lees;
+    const char* keuze = nullptr;
 };
 
 std::string Timing(const TOnderdeel& o) {
@@ -1602,6 +1643,14 @@ const std::vector<KnopGeval>& KnopGevallen() {
              return std::to_string(o.Onderdelen[0]->Windmeting) + " hoofd " +
                     std::to_string(o.Windmeting);
          }},
+        {"baankeuze gebogen startlijn", "800m", "CB_BaanKeuze_Loop", "2",
+         [](const TOnderdeel& o) { return std::to_string(o.BaanKeuze); },
+         "Starten vanachter gebogen startlijn"},
+        {"baankeuze lopen in banen", "4x100m", "CB_BaanKeuze_Loop", "0",
+         [](const TOnderdeel& o) { return std::to_string(o.BaanKeuze); }, "Lopen in banen"},
+        {"overgangsregels", "800m", "CB_OvergangsregelsLoop", "3",
+         [](const TOnderdeel& o) { return std::to_string(o.OvergangsRegels); },
+         "3 per serie + tijdsnelsten"},
     };
     return gevallen;
 }
@@ -1624,6 +1673,7 @@ void OnderdelenTest::radioKnoppen() {
     c.Onderdeel(c.IndexOnderdeel("Kogelstoten"))->UitslagenType = 2;
     c.Onderdeel(c.IndexOnderdeel("Polsstokhoogspringen"))->Windmeting = 0;
     c.Onderdeel(c.IndexOnderdeel("110mh"))->Windmeting = 0;
+    c.Onderdeel(c.IndexOnderdeel("4x100m"))->BaanKeuze = 1;
     TOnderdeel& loop = *c.Onderdeel(c.IndexOnderdeel("800m"));
     loop.ZetTijdwaarneming(1);
     MetRondes(loop, 1);
@@ -1632,11 +1682,18 @@ void OnderdelenTest::radioKnoppen() {
     OnderdelenPagina& pg = DePagina(o);
     Klik(pg.CLB_SelecteerOnderdelen_Naam, g.onderdeel);
     QCOMPARE(o.p.Gewijzigd, std::uint8_t{0});
-    auto* knop = Control<QRadioButton>(pg, g.knop);
-    QVERIFY(knop != nullptr);
-    QVERIFY(!knop->isChecked());
-    KlikKnop(o, knop);
-    QVERIFY(knop->isChecked());
+    if (g.keuze != nullptr) {
+        auto* cb = Control<QComboBox>(pg, g.knop);
+        QVERIFY(cb != nullptr);
+        QVERIFY(cb->currentText() != QString::fromUtf8(g.keuze));
+        Kies(o, cb, QString::fromUtf8(g.keuze));
+    } else {
+        auto* knop = Control<QRadioButton>(pg, g.knop);
+        QVERIFY(knop != nullptr);
+        QVERIFY(!knop->isChecked());
+        KlikKnop(o, knop);
+        QVERIFY(knop->isChecked());
+    }
     QCOMPARE(g.lees(*c.Onderdeel(c.IndexOnderdeel(g.onderdeel))), std::string(g.verwacht));
     QCOMPARE(o.p.Gewijzigd, std::uint8_t{1});
 }
