@@ -13,10 +13,13 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include <map>
+
 #include "events/puntenformule.h"
 #include "events/rondes.h"
 #include "io/referentie.h"
 #include "model/categoriebeheer.h"
+#include "model/chronoloog.h"
 #include "model/programma.h"
 #include "ui/gedeeld/programmamappen.h"
 #include "ui/paginas/onderdelenpagina.h"
@@ -151,6 +154,8 @@ OnderdelenPagina& DePagina(Opstelling& o) { return *o.venster->TS_Onderdelen; }
 // Enters the page through the step menu, with the tests' catalogue.
 void Open(Opstelling& o, bool metSter = true) {
     SchrijfOnderdelenCatalogus(o, metSter);
+    // The meet built in code has its schedule, as a loaded meet has.
+    BouwChronoloog(o.p);
     o.KlikStap(QStringLiteral("Onderdelen"));
     QCOMPARE(o.venster->PageControl1->currentWidget(), &DePagina(o));
 }
@@ -502,6 +507,10 @@ class OnderdelenTest : public QObject {
         OnderdelenPagina& pg = DePagina(o);
         Vink(pg.CLB_SelecteerOnderdelen_Naam, "Verspringen");
         QCOMPARE(o.Getoond(), metDeelnemer ? Teksten({kLetOpDeelnemers}) : Teksten({}));
+        const bool inSchema =
+            std::any_of(o.p.Chronoloog.begin(), o.p.Chronoloog.end(),
+                        [](const THChronoloog& r) { return r.Onderdeel.str() == "Verspringen"; });
+        QCOMPARE(inSchema, !verwijderd);
         if (verwijderd) {
             QCOMPARE(Namen(c), QStringList{"100m"});
             QCOMPARE(Aangevinkt(pg.CLB_SelecteerOnderdelen_Naam), QStringList{"100m"});
@@ -716,6 +725,35 @@ class OnderdelenTest : public QObject {
         Klik(pg.CLB_SelecteerOnderdelen_Naam, "Hoogspringen");
         QCOMPARE(pg.SE_AantalPogingenPerhoogte->value(), 3);
         QCOMPARE(hoog.AantalPogingenPerHoogte, std::uint8_t{3});
+    }
+
+    void dagWijzigtHetSchema_data() {
+        QTest::addColumn<bool>("ronde"); // the finale's day instead of the event's
+        QTest::addRow("onderdeel") << false;
+        QTest::addRow("finale") << true;
+    }
+
+    void dagWijzigtHetSchema() {
+        QFETCH(bool, ronde);
+        Opstelling o;
+        o.p.Wedstrijd->Datum = "01-06-2024";
+        o.p.Wedstrijd->DatumTot = "02-06-2024";
+        TCategorie& c = o.VoegCategorieToe(kJongensD, false);
+        TOnderdeel& sprint = MetRondes(VoegToe(c, Def("100m", Type::Sprint, 2)), 1);
+        sprint.Tijdstippen = {Tekst<10>("11.00")};
+        sprint.Onderdelen[0]->Tijdstippen = {Tekst<10>("13.00")};
+        VoegToe(c, Def("Verspringen", Type::Springen, 11)).Tijdstippen = {Tekst<10>("12.00")};
+        Open(o);
+        OnderdelenPagina& pg = DePagina(o);
+        Klik(pg.CLB_SelecteerOnderdelen_Naam, "100m");
+        TypGetal(o, ronde ? pg.Finale.SE_DagOnderdeel : pg.SE_DagOnderdeel, 2);
+        QStringList schema;
+        for (const THChronoloog& r : o.p.Chronoloog) {
+            schema << QString::fromStdString(r.Onderdeel.str() + " " + std::to_string(r.Dag));
+        }
+        // The schedule follows at once: the moved record goes to day 2.
+        QCOMPARE(schema, ronde ? QStringList({"100m 1", "Verspringen 1", "100m - finale 2"})
+                               : QStringList({"Verspringen 1", "100m - finale 1", "100m 2"}));
     }
 
     void wisselenSlaatHetVeldEerstOp() {
@@ -1265,229 +1303,96 @@ namespace {
 
 using Lezer = std::string (*)(const TOnderdeel&);
 
-struct VeldGeval {
-    const char* naam;
-    const char* onderdeel;
-    const char* veld;
-    const char* invoer;
-    std::vector<std::string> meldingen;
-    bool focusTerug; // a refused text keeps the focus in the field
-    const char* verwacht;
-    Lezer lees;
-};
+const TPuntentelling& Telling(const TOnderdeel& o) { return *o.Puntentellingen.front(); }
+std::string Opgeslagen(const TOnderdeel& o) { return std::to_string(o.PuntentellingOpgeslagen); }
 
 std::string Tijd(const TOnderdeel& o) { return o.Tijdstippen.front().str(); }
+std::string Record(const TOnderdeel& o) { return o.NederlandsRecord.str(); }
 std::string Aanvang(const TOnderdeel& o) { return o.Aanvangshoogte.str(); }
 std::string Vervolg(const TOnderdeel& o) { return o.Vervolghoogten.str(); }
 std::string Eis(const TOnderdeel& o) { return o.KwalificatieEis.str(); }
+std::string Locatie(const TOnderdeel& o) { return o.Locatie.str(); }
+std::string Gewicht(const TOnderdeel& o) { return o.GewichtMateriaal.str(); }
+std::string Horden(const TOnderdeel& o) { return o.HordenHoogte.str(); }
 std::string MaxDps(const TOnderdeel& o) { return std::to_string(o.MaxAantalDPS); }
-const TPuntentelling& Telling(const TOnderdeel& o) { return *o.Puntentellingen.front(); }
+std::string Formule(const TOnderdeel& o) { return Telling(o).Formule.str() + " " + Opgeslagen(o); }
+std::string Min(const TOnderdeel& o) { return Telling(o).PuntenMin.str(); }
+std::string Max(const TOnderdeel& o) { return Telling(o).PuntenMax.str(); }
+std::string Van(const TOnderdeel& o) { return Telling(o).AtleetVan.str() + " " + Opgeslagen(o); }
+std::string Tot(const TOnderdeel& o) { return Telling(o).AtleetTot.str() + " " + Opgeslagen(o); }
+std::string Punten2(const TOnderdeel& o) { return Telling(o).Punten2.str(); }
+
+// An edit of an event, and whether it keeps the focus when it refuses a text.
+struct Veld {
+    const char* onderdeel;
+    const char* naam;
+    Lezer lees;
+    bool focusBijFout;
+};
+
+const Veld kTijdstip{"100m", "E_Tijdstip", Tijd, true};
+const Veld kRecord{"100m", "E_NederlandsRecord", Record, false};
+const Veld kAanvang{"Hoogspringen", "E_Aanvangshoogte", Aanvang, true};
+const Veld kVervolg{"Hoogspringen", "E_Vervolghoogte", Vervolg, true};
+const Veld kEis{"Verspringen", "E_KwalificatieEis", Eis, true};
+const Veld kLocatie{"Verspringen", "E_Locatie", Locatie, false};
+const Veld kGewicht{"Kogelstoten", "E_GewichtMateriaal", Gewicht, false};
+const Veld kHorden{"110mh", "E_HordenHoogte", Horden, false};
+const Veld kMaxDps{"100m", "E_MaxAantalDeelnemersSerie", MaxDps, false};
+const Veld kFormule{kEigenLoop, "E_Formule", Formule, false};
+const Veld kMin{kEigenLoop, "E_PuntenMin", Min, false};
+const Veld kMax{kEigenLoop, "E_PuntenMax", Max, false};
+const Veld kVan{kEigenLoop, "E_AtleetVan", Van, false};
+const Veld kTot{kEigenLoop, "E_AtleetTot", Tot, false};
+const Veld kPunten2{kEigenLoop, "E_Punten2", Punten2, false};
+
+struct VeldGeval {
+    const char* naam;
+    const Veld* veld;
+    const char* invoer;
+    std::vector<std::string> meldingen;
+    const char* verwacht; // the stored value afterwards
+};
 
 const std::vector<VeldGeval>& VeldGevallen() {
     static const std::vector<VeldGeval> gevallen{
-        {"tijd 9.15", "100m", "E_Tijdstip", "9.15", {}, false, "9.15", Tijd},
-        {"tijd 13.24", "100m", "E_Tijdstip", "13.24", {}, false, "13.24", Tijd},
-        {"tijd 25.99 zonder bereik", "100m", "E_Tijdstip", "25.99", {}, false, "25.99", Tijd},
-        {"tijd 915", "100m", "E_Tijdstip", "915", {kTijdstipFout}, true, "10.00", Tijd},
-        {"tijd 9:15", "100m", "E_Tijdstip", "9:15", {kTijdstipFout}, true, "10.00", Tijd},
-        {"tijd leeg", "100m", "E_Tijdstip", "", {}, false, "10.00", Tijd},
-        {"record afgekapt",
-         "100m",
-         "E_NederlandsRecord",
-         "10.23 (1999, Amsterdam)",
-         {},
-         false,
-         "10.23 (1999, Am",
-         [](const TOnderdeel& o) { return o.NederlandsRecord.str(); }},
-        {"aanvangshoogte 135",
-         "Hoogspringen",
-         "E_Aanvangshoogte",
-         "135",
-         {},
-         false,
-         "135",
-         Aanvang},
-        {"aanvangshoogte 30",
-         "Hoogspringen",
-         "E_Aanvangshoogte",
-         "30",
-         {kAanvangshoogteVreemd},
-         false,
-         "30",
-         Aanvang},
-        {"aanvangshoogte 650",
-         "Hoogspringen",
-         "E_Aanvangshoogte",
-         "650",
-         {kAanvangshoogteVreemd},
-         false,
-         "650",
-         Aanvang},
-        {"aanvangshoogte abc",
-         "Hoogspringen",
-         "E_Aanvangshoogte",
-         "abc",
-         {kAanvangshoogteFout},
-         true,
-         "100",
-         Aanvang},
-        {"aanvangshoogte leeg",
-         "Hoogspringen",
-         "E_Aanvangshoogte",
-         "",
-         {kAanvangshoogteFout},
-         true,
-         "100",
-         Aanvang},
-        {"hoogten 120,130,+5",
-         "Hoogspringen",
-         "E_Vervolghoogte",
-         "120,130,+5",
-         {},
-         false,
-         "120,130,+5",
-         Vervolg},
-        {"hoogten +10", "Hoogspringen", "E_Vervolghoogte", "+10", {}, false, "+10", Vervolg},
-        {"hoogten 120,5",
-         "Hoogspringen",
-         "E_Vervolghoogte",
-         "120,5",
-         {kVervolghoogteFout},
-         true,
-         "+3",
-         Vervolg},
-        {"hoogten 120,abc,+5",
-         "Hoogspringen",
-         "E_Vervolghoogte",
-         "120,abc,+5",
-         {kVervolghoogteFout},
-         true,
-         "+3",
-         Vervolg},
-        {"hoogten leeg", "Hoogspringen", "E_Vervolghoogte", "", {}, false, "", Vervolg},
-        {"eis 5.20", "Verspringen", "E_KwalificatieEis", "5.20", {}, false, "5.20", Eis},
-        {"eis 5,20",
-         "Verspringen",
-         "E_KwalificatieEis",
-         "5,20",
-         {kPrestatieFout},
-         true,
-         "4.00",
-         Eis},
-        {"eis in de verkeerde eenheid",
-         "Verspringen",
-         "E_KwalificatieEis",
-         "520",
-         {kPrestatieFout},
-         true,
-         "4.00",
-         Eis},
-        {"eis leeg", "Verspringen", "E_KwalificatieEis", "", {}, false, "", Eis},
-        {"eis DNS", "Verspringen", "E_KwalificatieEis", "DNS", {}, false, "DNS", Eis},
-        {"eis dq", "Verspringen", "E_KwalificatieEis", "dq", {}, false, "dq", Eis},
-        {"locatie",
-         "Verspringen",
-         "E_Locatie",
-         "Bak 2",
-         {},
-         false,
-         "Bak 2",
-         [](const TOnderdeel& o) { return o.Locatie.str(); }},
-        {"gewicht",
-         "Kogelstoten",
-         "E_GewichtMateriaal",
-         "3 kg",
-         {},
-         false,
-         "3 kg",
-         [](const TOnderdeel& o) { return o.GewichtMateriaal.str(); }},
-        {"hordenhoogte",
-         "110mh",
-         "E_HordenHoogte",
-         "84.0",
-         {},
-         false,
-         "84.0",
-         [](const TOnderdeel& o) { return o.HordenHoogte.str(); }},
-        {"max per serie 6", "100m", "E_MaxAantalDeelnemersSerie", "6", {}, false, "6", MaxDps},
-        {"max per serie abc",
-         "100m",
-         "E_MaxAantalDeelnemersSerie",
-         "abc",
-         {"'abc' is geen geldig geheel getal."},
-         false,
-         "8",
-         MaxDps},
-        {"max per serie 256",
-         "100m",
-         "E_MaxAantalDeelnemersSerie",
-         "256",
-         {kMaxPerSerie},
-         false,
-         "8",
-         MaxDps},
-        {"formule",
-         kEigenLoop,
-         "E_Formule",
-         "1000-x",
-         {},
-         false,
-         "1000-x 1",
-         [](const TOnderdeel& o) {
-             return Telling(o).Formule.str() + " " + std::to_string(o.PuntentellingOpgeslagen);
-         }},
-        {"minimum",
-         kEigenLoop,
-         "E_PuntenMin",
-         "12",
-         {},
-         false,
-         "12",
-         [](const TOnderdeel& o) { return Telling(o).PuntenMin.str(); }},
-        {"minimum met letter",
-         kEigenLoop,
-         "E_PuntenMin",
-         "1a",
-         {kAlleenCijfers},
-         false,
-         "1a",
-         [](const TOnderdeel& o) { return Telling(o).PuntenMin.str(); }},
-        {"maximum met letters",
-         kEigenLoop,
-         "E_PuntenMax",
-         "x9",
-         {kAlleenCijfers, kAlleenCijfers},
-         false,
-         "x9",
-         [](const TOnderdeel& o) { return Telling(o).PuntenMax.str(); }},
-        {"atleet tot",
-         kEigenLoop,
-         "E_AtleetTot",
-         "10",
-         {},
-         false,
-         "10 1",
-         [](const TOnderdeel& o) {
-             return Telling(o).AtleetTot.str() + " " + std::to_string(o.PuntentellingOpgeslagen);
-         }},
-        {"atleet van blijft niet opgeslagen",
-         kEigenLoop,
-         "E_AtleetVan",
-         "2",
-         {},
-         false,
-         "2 0",
-         [](const TOnderdeel& o) {
-             return Telling(o).AtleetVan.str() + " " + std::to_string(o.PuntentellingOpgeslagen);
-         }},
-        {"punten 2 afgekapt",
-         kEigenLoop,
-         "E_Punten2",
-         "1234567",
-         {},
-         false,
-         "123456",
-         [](const TOnderdeel& o) { return Telling(o).Punten2.str(); }},
+        {"tijd 9.15", &kTijdstip, "9.15", {}, "9.15"},
+        {"tijd 13.24", &kTijdstip, "13.24", {}, "13.24"},
+        {"tijd 25.99 zonder bereik", &kTijdstip, "25.99", {}, "25.99"},
+        {"tijd 915", &kTijdstip, "915", {kTijdstipFout}, "10.00"},
+        {"tijd 9:15", &kTijdstip, "9:15", {kTijdstipFout}, "10.00"},
+        {"tijd leeg", &kTijdstip, "", {}, "10.00"},
+        {"record afgekapt", &kRecord, "10.23 (1999, Amsterdam)", {}, "10.23 (1999, Am"},
+        {"aanvangshoogte 135", &kAanvang, "135", {}, "135"},
+        {"aanvangshoogte 30", &kAanvang, "30", {kAanvangshoogteVreemd}, "30"},
+        {"aanvangshoogte 650", &kAanvang, "650", {kAanvangshoogteVreemd}, "650"},
+        {"aanvangshoogte abc", &kAanvang, "abc", {kAanvangshoogteFout}, "100"},
+        {"aanvangshoogte leeg", &kAanvang, "", {kAanvangshoogteFout}, "100"},
+        {"hoogten 120,130,+5", &kVervolg, "120,130,+5", {}, "120,130,+5"},
+        {"hoogten +10", &kVervolg, "+10", {}, "+10"},
+        {"hoogten 120,5", &kVervolg, "120,5", {kVervolghoogteFout}, "+3"},
+        {"hoogten 120,abc,+5", &kVervolg, "120,abc,+5", {kVervolghoogteFout}, "+3"},
+        {"hoogten leeg", &kVervolg, "", {}, ""},
+        {"eis 5.20", &kEis, "5.20", {}, "5.20"},
+        {"eis 5,20", &kEis, "5,20", {kPrestatieFout}, "4.00"},
+        {"eis in de verkeerde eenheid", &kEis, "520", {kPrestatieFout}, "4.00"},
+        {"eis leeg", &kEis, "", {}, ""},
+        {"eis DNS", &kEis, "DNS", {}, "DNS"},
+        {"eis dq", &kEis, "dq", {}, "dq"},
+        {"locatie", &kLocatie, "Bak 2", {}, "Bak 2"},
+        {"gewicht", &kGewicht, "3 kg", {}, "3 kg"},
+        {"hordenhoogte", &kHorden, "84.0", {}, "84.0"},
+        {"max per serie 6", &kMaxDps, "6", {}, "6"},
+        {"max per serie abc", &kMaxDps, "abc", {"'abc' is geen geldig geheel getal."}, "8"},
+        {"max per serie 256", &kMaxDps, "256", {kMaxPerSerie}, "8"},
+        {"max per serie -1", &kMaxDps, "-1", {kMaxPerSerie}, "8"},
+        {"formule", &kFormule, "1000-x", {}, "1000-x 1"},
+        {"minimum", &kMin, "12", {}, "12"},
+        {"minimum met letter", &kMin, "1a", {kAlleenCijfers}, "1a"},
+        {"maximum met letters", &kMax, "x9", {kAlleenCijfers, kAlleenCijfers}, "x9"},
+        {"atleet tot", &kTot, "10", {}, "10 1"},
+        {"atleet van blijft niet opgeslagen", &kVan, "2", {}, "2 0"},
+        {"punten 2 afgekapt", &kPunten2, "1234567", {}, "123456"},
     };
     return gevallen;
 }
@@ -1509,6 +1414,10 @@ TCategorie& VeldenWedstrijd(Opstelling& o) {
     return c;
 }
 
+TOnderdeel& OnderdeelIn(const TCategorie& c, const char* naam) {
+    return *c.Onderdeel(c.IndexOnderdeel(naam));
+}
+
 } // namespace
 
 void OnderdelenTest::invoervelden_data() {
@@ -1523,17 +1432,20 @@ void OnderdelenTest::invoervelden() {
     const VeldGeval& g = VeldGevallen()[static_cast<std::size_t>(geval)];
     Opstelling o;
     TCategorie& c = VeldenWedstrijd(o);
+    const TOnderdeel& e = OnderdeelIn(c, g.veld->onderdeel);
     Open(o);
     OnderdelenPagina& pg = DePagina(o);
-    Klik(pg.CLB_SelecteerOnderdelen_Naam, g.onderdeel);
-    QLineEdit* veld = Control<QLineEdit>(pg, g.veld);
+    Klik(pg.CLB_SelecteerOnderdelen_Naam, g.veld->onderdeel);
+    const std::string voor = g.veld->lees(e);
+    QLineEdit* veld = Control<QLineEdit>(pg, g.veld->naam);
     QVERIFY(veld != nullptr);
     TypIn(o, veld, QString::fromUtf8(g.invoer));
     QCOMPARE(o.Getoond(), g.meldingen);
-    const TOnderdeel& e = *c.Onderdeel(c.IndexOnderdeel(g.onderdeel));
-    QCOMPARE(g.lees(e), std::string(g.verwacht));
-    QCOMPARE(QApplication::focusWidget() == veld, g.focusTerug);
-    if (g.veld == std::string("E_MaxAantalDeelnemersSerie")) {
+    QCOMPARE(g.veld->lees(e), std::string(g.verwacht));
+    // A refused text keeps the focus where the field asks for it.
+    const bool geweigerd = !g.meldingen.empty() && voor == g.verwacht;
+    QCOMPARE(QApplication::focusWidget() == veld, g.veld->focusBijFout && geweigerd);
+    if (g.veld == &kMaxDps) {
         // The field shows what is kept.
         QCOMPARE(veld->text(), QString::fromUtf8(g.verwacht));
     }
@@ -1551,19 +1463,16 @@ struct GetalGeval {
     int voor; // stored before
     int invoer;
     int verwacht;
-    std::uint8_t TOnderdeel::*byteVeld; // nullptr: AantalGroepen
 };
 
 const std::vector<GetalGeval>& GetalGevallen() {
     static const std::vector<GetalGeval> gevallen{
-        {"dag", "100m", "SE_DagOnderdeel", 1, 2, 2, &TOnderdeel::Dag},
-        {"pogingen per hoogte", "Hoogspringen", "SE_AantalPogingenPerhoogte", 3, 4, 4,
-         &TOnderdeel::AantalPogingenPerHoogte},
-        {"pogingen", "Verspringen", "SE_AantalPogingen", 3, 6, 6, &TOnderdeel::AantalPogingen},
-        {"estafetteploeg", "4x100m", "SE_EstafetteAantalPerPloeg", 4, 5, 5,
-         &TOnderdeel::EstafetteAantalPerPloeg},
-        {"groepen 3", "Verspringen", "SP_GroepAB", 1, 3, 3, nullptr},
-        {"groepen terug naar 1", "Verspringen", "SP_GroepAB", 2, 1, 2, nullptr},
+        {"dag", "100m", "SE_DagOnderdeel", 1, 2, 2},
+        {"pogingen per hoogte", "Hoogspringen", "SE_AantalPogingenPerhoogte", 3, 4, 4},
+        {"pogingen", "Verspringen", "SE_AantalPogingen", 3, 6, 6},
+        {"estafetteploeg", "4x100m", "SE_EstafetteAantalPerPloeg", 4, 5, 5},
+        {"groepen 3", "Verspringen", "SP_GroepAB", 1, 3, 3},
+        {"groepen terug naar 1", "Verspringen", "SP_GroepAB", 2, 1, 2},
     };
     return gevallen;
 }
@@ -1584,9 +1493,18 @@ void OnderdelenTest::getallen() {
     o.p.Wedstrijd->Datum = "01-06-2024";
     o.p.Wedstrijd->DatumTot = "02-06-2024";
     TCategorie& c = VeldenWedstrijd(o);
-    TOnderdeel& e = *c.Onderdeel(c.IndexOnderdeel(g.onderdeel));
-    if (g.byteVeld != nullptr) {
-        e.*g.byteVeld = static_cast<std::uint8_t>(g.voor);
+    TOnderdeel& e = OnderdeelIn(c, g.onderdeel);
+    const std::map<std::string, std::uint8_t TOnderdeel::*> bytes{
+        {"SE_DagOnderdeel", &TOnderdeel::Dag},
+        {"SE_AantalPogingenPerhoogte", &TOnderdeel::AantalPogingenPerHoogte},
+        {"SE_AantalPogingen", &TOnderdeel::AantalPogingen},
+        {"SE_EstafetteAantalPerPloeg", &TOnderdeel::EstafetteAantalPerPloeg}};
+    const auto byte = bytes.find(g.veld);
+    auto opgeslagen = [&] {
+        return byte != bytes.end() ? int(e.*(byte->second)) : e.AantalGroepen;
+    };
+    if (byte != bytes.end()) {
+        e.*(byte->second) = static_cast<std::uint8_t>(g.voor);
     } else {
         e.AantalGroepen = g.voor;
     }
@@ -1597,7 +1515,7 @@ void OnderdelenTest::getallen() {
     QVERIFY(veld != nullptr);
     QCOMPARE(veld->value(), g.voor);
     TypGetal(o, veld, g.invoer);
-    QCOMPARE(g.byteVeld != nullptr ? int(e.*g.byteVeld) : e.AantalGroepen, g.verwacht);
+    QCOMPARE(opgeslagen(), g.verwacht);
     QCOMPARE(o.p.Gewijzigd, std::uint8_t{1});
     QVERIFY(o.Getoond().empty());
 }
@@ -1605,6 +1523,18 @@ void OnderdelenTest::getallen() {
 // Radio pairs and choices of the main tabs and of a round tab.
 
 namespace {
+
+std::string Uitslag(const TOnderdeel& o) { return std::to_string(o.UitslagenType); }
+std::string Wind(const TOnderdeel& o) { return std::to_string(o.Windmeting); }
+std::string Timing(const TOnderdeel& o) {
+    return std::to_string(o.Tijdwaarneming) + "/" + std::to_string(o.Prestatiegrootheid);
+}
+std::string RondeTiming(const TOnderdeel& o) {
+    return Timing(*o.Onderdelen[0]) + " hoofd " + Timing(o);
+}
+std::string RondeWind(const TOnderdeel& o) { return Wind(*o.Onderdelen[0]) + " hoofd " + Wind(o); }
+std::string Baan(const TOnderdeel& o) { return std::to_string(o.BaanKeuze); }
+std::string Overgang(const TOnderdeel& o) { return std::to_string(o.OvergangsRegels); }
 
 // A radio button to click, or a combo box and the item to choose.
 struct KnopGeval {
@@ -1616,40 +1546,22 @@ struct KnopGeval {
     const char* keuze = nullptr;
 };
 
-std::string Timing(const TOnderdeel& o) {
-    return std::to_string(o.Tijdwaarneming) + "/" + std::to_string(o.Prestatiegrootheid);
-}
-
 const std::vector<KnopGeval>& KnopGevallen() {
     static const std::vector<KnopGeval> gevallen{
-        {"volledig", "Verspringen", "RB_Volledig", "2",
-         [](const TOnderdeel& o) { return std::to_string(o.UitslagenType); }},
-        {"standaard", "Kogelstoten", "RB_Standaard", "1",
-         [](const TOnderdeel& o) { return std::to_string(o.UitslagenType); }},
-        {"technisch wind nee", "Verspringen", "RB_WindNee", "0",
-         [](const TOnderdeel& o) { return std::to_string(o.Windmeting); }},
-        {"technisch wind ja", "Polsstokhoogspringen", "RB_WindJa", "1",
-         [](const TOnderdeel& o) { return std::to_string(o.Windmeting); }},
-        {"loop wind nee", "100m", "RB_WindLopenNee", "0",
-         [](const TOnderdeel& o) { return std::to_string(o.Windmeting); }},
-        {"loop wind ja", "110mh", "RB_WindLopenJa", "1",
-         [](const TOnderdeel& o) { return std::to_string(o.Windmeting); }},
+        {"volledig", "Verspringen", "RB_Volledig", "2", Uitslag},
+        {"standaard", "Kogelstoten", "RB_Standaard", "1", Uitslag},
+        {"technisch wind nee", "Verspringen", "RB_WindNee", "0", Wind},
+        {"technisch wind ja", "Polsstokhoogspringen", "RB_WindJa", "1", Wind},
+        {"loop wind nee", "100m", "RB_WindLopenNee", "0", Wind},
+        {"loop wind ja", "110mh", "RB_WindLopenJa", "1", Wind},
         {"handtijd schuift de eenheid", "100m", "RB_Hand", "1/1", Timing},
         {"ET schuift de eenheid", "800m", "RB_ET", "2/5", Timing},
-        {"ronde ET laat de eenheid", "800m", "RB_Finale_Tijd_ET", "2/4 hoofd 1/4",
-         [](const TOnderdeel& o) { return Timing(*o.Onderdelen[0]) + " hoofd " + Timing(o); }},
-        {"ronde wind nee", "800m", "RB_Finale_Wind_Nee", "0 hoofd 1",
-         [](const TOnderdeel& o) {
-             return std::to_string(o.Onderdelen[0]->Windmeting) + " hoofd " +
-                    std::to_string(o.Windmeting);
-         }},
-        {"baankeuze gebogen startlijn", "800m", "CB_BaanKeuze_Loop", "2",
-         [](const TOnderdeel& o) { return std::to_string(o.BaanKeuze); },
+        {"ronde ET laat de eenheid", "800m", "RB_Finale_Tijd_ET", "2/4 hoofd 1/4", RondeTiming},
+        {"ronde wind nee", "800m", "RB_Finale_Wind_Nee", "0 hoofd 1", RondeWind},
+        {"baankeuze gebogen startlijn", "800m", "CB_BaanKeuze_Loop", "2", Baan,
          "Starten vanachter gebogen startlijn"},
-        {"baankeuze lopen in banen", "4x100m", "CB_BaanKeuze_Loop", "0",
-         [](const TOnderdeel& o) { return std::to_string(o.BaanKeuze); }, "Lopen in banen"},
-        {"overgangsregels", "800m", "CB_OvergangsregelsLoop", "3",
-         [](const TOnderdeel& o) { return std::to_string(o.OvergangsRegels); },
+        {"baankeuze lopen in banen", "4x100m", "CB_BaanKeuze_Loop", "0", Baan, "Lopen in banen"},
+        {"overgangsregels", "800m", "CB_OvergangsregelsLoop", "3", Overgang,
          "3 per serie + tijdsnelsten"},
     };
     return gevallen;
@@ -1670,11 +1582,11 @@ void OnderdelenTest::radioKnoppen() {
     Opstelling o;
     TCategorie& c = VeldenWedstrijd(o);
     // Each button is the unchecked one of its pair.
-    c.Onderdeel(c.IndexOnderdeel("Kogelstoten"))->UitslagenType = 2;
-    c.Onderdeel(c.IndexOnderdeel("Polsstokhoogspringen"))->Windmeting = 0;
-    c.Onderdeel(c.IndexOnderdeel("110mh"))->Windmeting = 0;
-    c.Onderdeel(c.IndexOnderdeel("4x100m"))->BaanKeuze = 1;
-    TOnderdeel& loop = *c.Onderdeel(c.IndexOnderdeel("800m"));
+    OnderdeelIn(c, "Kogelstoten").UitslagenType = 2;
+    OnderdeelIn(c, "Polsstokhoogspringen").Windmeting = 0;
+    OnderdeelIn(c, "110mh").Windmeting = 0;
+    OnderdeelIn(c, "4x100m").BaanKeuze = 1;
+    TOnderdeel& loop = OnderdeelIn(c, "800m");
     loop.ZetTijdwaarneming(1);
     MetRondes(loop, 1);
     loop.Onderdelen[0]->Tijdwaarneming = 1;
@@ -1694,7 +1606,7 @@ void OnderdelenTest::radioKnoppen() {
         KlikKnop(o, knop);
         QVERIFY(knop->isChecked());
     }
-    QCOMPARE(g.lees(*c.Onderdeel(c.IndexOnderdeel(g.onderdeel))), std::string(g.verwacht));
+    QCOMPARE(g.lees(OnderdeelIn(c, g.onderdeel)), std::string(g.verwacht));
     QCOMPARE(o.p.Gewijzigd, std::uint8_t{1});
 }
 

@@ -186,6 +186,8 @@ void OnderdelenPagina::CB_BaanKeuze_RondeChange(RondeTab& tab) {
 void OnderdelenPagina::SE_DagOnderdeel_RondeExit(RondeTab& tab) {
     if (TOnderdeel* ronde = RondeVan(tab)) {
         ronde->Dag = static_cast<std::uint8_t>(tab.SE_DagOnderdeel->value());
+        // The schedule is ordered by day before time.
+        BouwChronoloog(venster_.programma());
     }
 }
 
