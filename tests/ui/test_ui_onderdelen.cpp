@@ -13,7 +13,9 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "events/puntenformule.h"
 #include "events/rondes.h"
@@ -416,6 +418,54 @@ class OnderdelenTest : public QObject {
         QVERIFY(Tabs(pg).isEmpty());
     }
 
+    void vasteTeksten() {
+        Opstelling o;
+        o.VoegCategorieToe(kJongensD, false);
+        Open(o);
+        OnderdelenPagina& pg = DePagina(o);
+        QCOMPARE(pg.L_Onderdelen_Nieuw->text(), QStringLiteral("Nieuw onderdeel"));
+        QCOMPARE(pg.L_Sluiten_Lijst_MeerkampOnderdelen->text(), QStringLiteral("Sluiten"));
+        QCOMPARE(pg.L_FinaleOnderdeel->text(), QStringLiteral("Finale:"));
+        QCOMPARE(pg.L_Samenvoegen->text(),
+                 QStringLiteral("Dit onderdeel samenvoegen met de categorie:"));
+        QCOMPARE(pg.Memo1->text(),
+                 QString::fromUtf8(
+                     "Onderdelen van verschillende categorieën kunnen worden samengevoegd. Dit "
+                     "samenvoegen heeft alleen effect voor de serie-indelingen en de daarbij "
+                     "behorende jurylijsten, dus niet op de uitslagen. Iedere categorie behoudt "
+                     "haar eigen uitslag."));
+        QCOMPARE(pg.Memo2->text(),
+                 QStringLiteral("Samenvoegen kan niet als een onderdeel is gesplitst in meerdere "
+                                "groepen en ook niet bij competitiewedstrijden"));
+        QCOMPARE(pg.L_meerkampwaardecompetitie->text(),
+                 QStringLiteral("Bovenstaande waarden gelden voor de hele meerkamp"));
+        auto items = [](const QComboBox* cb) {
+            QStringList r;
+            for (int i = 0; i < cb->count(); ++i) {
+                r << cb->itemText(i);
+            }
+            return r;
+        };
+        const QStringList overgang{"alleen tijdsnelsten", "1 per serie + tijdsnelsten",
+                                   "2 per serie + tijdsnelsten", "3 per serie + tijdsnelsten",
+                                   "4 per serie + tijdsnelsten"};
+        QCOMPARE(items(pg.CB_OvergangsregelsLoop), overgang);
+        QCOMPARE(items(pg.KwartFinale.CB_Overgangsregels), overgang);
+        QCOMPARE(items(pg.HalveFinale.CB_Overgangsregels), overgang);
+        const QStringList banen{"Lopen in banen", "Starten in banen",
+                                "Starten vanachter gebogen startlijn",
+                                "Starten vanachter 2 startlijnen"};
+        QCOMPARE(items(pg.CB_BaanKeuze_Loop), banen);
+        QCOMPARE(items(pg.Finale.CB_BaanKeuze), banen);
+        QStringList tabs;
+        for (int i = 0; i < pg.PC_SelecteerOnderdelen->count(); ++i) {
+            tabs << pg.PC_SelecteerOnderdelen->tabText(i);
+        }
+        QCOMPARE(tabs, (QStringList{"Algemeen", "Hoogte", "Technisch", "Loop", "Puntentelling",
+                                    "Competitie", "Estafette", "1/4 finale", "1/2 finale", "b-loop",
+                                    "finale", "samenvoegen", "Test info"}));
+    }
+
     // Ticking and unticking.
 
     void aanvinken_data() {
@@ -805,6 +855,13 @@ class OnderdelenTest : public QObject {
         TypIn(o, pg.E_VoorbeeldPrestatie, "12,50");
         QCOMPARE(pg.L_FormuleControle->text(),
                  QStringLiteral("De proefprestatie is niet goed ingevoerd voor dit onderdeel."));
+        // The scheme's bounds are checked with the formula, before they are left.
+        TypIn(o, pg.E_PuntenMin, "50");
+        NaarTabVan(pg, pg.E_PuntenMax);
+        pg.E_PuntenMax->setFocus();
+        pg.E_PuntenMax->selectAll();
+        QTest::keyClicks(pg.E_PuntenMax, "10");
+        QCOMPARE(pg.L_FormuleControle->text(), QString::fromUtf8(kMinimumBovenMaximum));
         // The example is no part of the scheme and no change.
         QCOMPARE(eigen.Puntentellingen.front()->Formule.str(), std::string("1000-10x"));
         QVERIFY(o.Getoond().empty());
@@ -1091,7 +1148,14 @@ class OnderdelenTest : public QObject {
             // Taking the finals away asks first, for the entry.
             o.gebruiker.VolgendAntwoord(finalesWeg ? Antwoord::Ja : Antwoord::Nee);
         }
-        Kies(o, pg.CB_Typeseries, pg.CB_Typeseries->itemText(item));
+        const QStringList keuzes{"series + finale",
+                                 "series + b-loop + finale",
+                                 "series + 1/2 finale + finale",
+                                 "series + 1/2 finale + b-loop + finale",
+                                 "series + 1/4 finale + 1/2 finale + finale",
+                                 "series + 1/4 finale + 1/2 finale + b-loop + finale"};
+        Kies(o, pg.CB_Typeseries, keuzes[item]);
+        QCOMPARE(pg.CB_Typeseries->count(), keuzes.size());
         QCOMPARE(o.Getoond(), ja ? Teksten({kTypeSeriesVraag})
                                  : Teksten({kTypeSeriesVraag, kRondesMetDeelnemers}));
         QCOMPARE(Rondes(loop), rondes);
