@@ -466,6 +466,27 @@ class OnderdelenTest : public QObject {
                                     "finale", "samenvoegen", "Test info"}));
     }
 
+    void opnieuwOpenenLeestDeCatalogusOpnieuw() {
+        Opstelling o;
+        TCategorie& c = o.VoegCategorieToe(kJongensD, false);
+        VoegToe(c, Def("100m", Type::Sprint, 2));
+        Open(o);
+        OnderdelenPagina& pg = DePagina(o);
+        QCOMPARE(Regels(pg.CLB_SelecteerOnderdelen_Naam), kJongensDNamen);
+        Klik(pg.CLB_SelecteerOnderdelen_Naam, "100m");
+        QVERIFY(!pg.PC_SelecteerOnderdelen->isHidden());
+        // Indoors now: back on the page, the indoor catalogue and nothing shown.
+        o.KlikStap(QStringLiteral("Wedstrijd"));
+        o.p.Wedstrijd->Locatie = 0;
+        o.KlikStap(QStringLiteral("Onderdelen"));
+        QCOMPARE(Regels(pg.CLB_SelecteerOnderdelen_Naam), (QStringList{"60m", "100m"}));
+        QCOMPARE(Aangevinkt(pg.CLB_SelecteerOnderdelen_Naam), QStringList{"100m"});
+        QVERIFY(pg.PC_SelecteerOnderdelen->isHidden());
+        QCOMPARE(o.p.HuidigeCategorie, 0);
+        QCOMPARE(o.p.HuidigOnderdeel, -1);
+        QVERIFY(o.Getoond().empty());
+    }
+
     // Ticking and unticking.
 
     void aanvinken_data() {
@@ -738,6 +759,12 @@ class OnderdelenTest : public QObject {
         Klik(pg.CLB_SelecteerOnderdelen_Naam, kVijfkamp);
         Klik(pg.LB_LijstMeerkampOnderdelen, "Verspringen");
         QCOMPARE(o.p.HuidigSubOnderdeel, 1);
+        // A part with a scheme of its own keeps its formula itself.
+        TypIn(o, pg.E_Formule, "2x");
+        const TOnderdeel& ver = *c.Onderdeel(1)->Onderdelen[1];
+        QCOMPARE(ver.Puntentellingen.size(), std::size_t{1});
+        QCOMPARE(ver.Puntentellingen.front()->Formule.str(), std::string("2x"));
+        QVERIFY(c.Onderdeel(1)->Puntentellingen.empty());
         Klik(pg.CLB_SelecteerOnderdelen_Naam, "100m");
         QVERIFY(pg.P_Lijst_MeerkampOnderdelen->isHidden());
         QCOMPARE(o.p.HuidigOnderdeel, 0);
@@ -1536,7 +1563,7 @@ const std::vector<GetalGeval>& GetalGevallen() {
         {"pogingen", "Verspringen", "SE_AantalPogingen", 3, 6, 6},
         {"estafetteploeg", "4x100m", "SE_EstafetteAantalPerPloeg", 4, 5, 5},
         {"groepen 3", "Verspringen", "SP_GroepAB", 1, 3, 3},
-        {"groepen terug naar 1", "Verspringen", "SP_GroepAB", 2, 1, 2},
+        {"groepen terug naar 1", "Verspringen", "SP_GroepAB", 2, 1, 1},
     };
     return gevallen;
 }
@@ -1580,6 +1607,10 @@ void OnderdelenTest::getallen() {
     QCOMPARE(veld->value(), g.voor);
     TypGetal(o, veld, g.invoer);
     QCOMPARE(opgeslagen(), g.verwacht);
+    if (veld == pg.SP_GroepAB) {
+        // Extra start times belong to a split event only.
+        QCOMPARE(pg.B_ExtraTijdstippen->isHidden(), g.verwacht < 2);
+    }
     QCOMPARE(o.p.Gewijzigd, std::uint8_t{1});
     QVERIFY(o.Getoond().empty());
 }

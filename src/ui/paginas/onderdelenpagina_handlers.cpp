@@ -158,11 +158,13 @@ void OnderdelenPagina::SE_DagOnderdeelExit() {
 
 void OnderdelenPagina::SP_GroepABChange() {
     TOnderdeel* o = TeWijzigen();
-    if (o == nullptr || SP_GroepAB->value() < 2) {
+    if (o == nullptr) {
         return;
     }
+    // One group is an event that is not split: a split must be undone by
+    // going back to 1, or the event stays split while the field says 1.
     o->AantalGroepen = SP_GroepAB->value();
-    B_ExtraTijdstippen->show();
+    B_ExtraTijdstippen->setVisible(o->AantalGroepen >= 2);
 }
 
 void OnderdelenPagina::E_AanvangshoogteExit() {
