@@ -298,9 +298,12 @@ void TypGetal(Opstelling& o, QSpinBox* se, int waarde) {
     o.Verlaat(se);
 }
 
+// A click on a button, its press and release apart as for a list line.
 void KlikKnop(Opstelling& o, QAbstractButton* knop) {
     NaarTabVan(DePagina(o), knop);
-    QTest::mouseClick(knop, Qt::LeftButton);
+    QTest::mousePress(knop, Qt::LeftButton);
+    VerwerkGebeurtenissen();
+    QTest::mouseRelease(knop, Qt::LeftButton);
     VerwerkGebeurtenissen();
 }
 
@@ -391,6 +394,13 @@ class OnderdelenTest : public QObject {
         QVERIFY(!pg.L_Onderdelen_Nieuw->isHidden());
         QVERIFY(o.Getoond().empty());
         QCOMPARE(o.p.Gewijzigd, std::uint8_t{0});
+        if (regels.size() > 1) {
+            // Ticking takes the definition from the list the names came from.
+            Vink(pg.CLB_SelecteerOnderdelen_Naam, regels.front());
+            QCOMPARE(c.AantalOnderdelen(), 4);
+            QCOMPARE(QString::fromStdString(c.Onderdeel(3)->Naam), regels.front());
+            QVERIFY(o.Getoond().empty());
+        }
     }
 
     void andereCategorieKiezen() {
@@ -851,6 +861,16 @@ class OnderdelenTest : public QObject {
         QCOMPARE(S(ver.Tijdstippen.front()), std::string("11.00"));
         QCOMPARE(pg.E_Tijdstip->text(), QStringLiteral("11.00"));
         QVERIFY(o.Getoond().empty());
+        // So does a click on a button that shows the event again.
+        Klik(pg.CLB_SelecteerOnderdelen_Naam, "100m");
+        pg.E_NederlandsRecord->setFocus();
+        QTest::keyClicks(pg.E_NederlandsRecord, "10.50");
+        o.gebruiker.VolgendAntwoord(Antwoord::Ja);
+        KlikKnop(o, pg.RB_FinaleOnderdeel_Ja);
+        QCOMPARE(o.Getoond(), Teksten({kFinaleVraag}));
+        QCOMPARE(sprint.NederlandsRecord.str(), std::string("10.50"));
+        QCOMPARE(pg.E_NederlandsRecord->text(), QStringLiteral("10.50"));
+        QCOMPARE(sprint.Finale, std::uint8_t{1});
     }
 
     void formuleControle() {
