@@ -154,6 +154,8 @@ void OnderdelenPagina::E_NederlandsRecordExit() {
 void OnderdelenPagina::SE_DagOnderdeelExit() {
     if (TOnderdeel* o = GetoondOnderdeel()) {
         o->Dag = static_cast<std::uint8_t>(SE_DagOnderdeel->value());
+        // The schedule is ordered by day before time.
+        BouwChronoloog(venster_.programma());
     }
 }
 

@@ -186,6 +186,8 @@ void OnderdelenPagina::CB_BaanKeuze_RondeChange(RondeTab& tab) {
 void OnderdelenPagina::SE_DagOnderdeel_RondeExit(RondeTab& tab) {
     if (TOnderdeel* ronde = RondeVan(tab)) {
         ronde->Dag = static_cast<std::uint8_t>(tab.SE_DagOnderdeel->value());
+        // The schedule is ordered by day before time.
+        BouwChronoloog(venster_.programma());
     }
 }
 
@@ -213,6 +215,9 @@ void OnderdelenPagina::CLB_SamenvoegenClickCheck(QListWidgetItem* item) {
     if (o == nullptr || rij < 0 || rij >= static_cast<int>(samenvoegKeuzes_.size())) {
         return;
     }
+    // A merge is stored in the meet file like any other property: without
+    // the mark, closing would not ask to save it.
+    p.Gewijzigd = 1;
     ZetSamenvoegen(*p.Wedstrijd, *o, p.HuidigeCategorie, p.HuidigOnderdeel, p.HuidigSubOnderdeel,
                    samenvoegKeuzes_[static_cast<std::size_t>(rij)],
                    item->checkState() == Qt::Checked);
