@@ -1406,6 +1406,30 @@ class OnderdelenTest : public QObject {
         QVERIFY(c.Onderdelen.empty());
         QVERIFY(pg.PC_SelecteerOnderdelen->isHidden());
     }
+
+    // A press on the list whose release went elsewhere (a message box
+    // that opened in between took it): once the list has the focus again,
+    // the keyboard shows the events as before.
+    void toetsenNaOnderbrokenKlik() {
+        Opstelling o;
+        TCategorie& c = o.VoegCategorieToe(kJongensD, false);
+        VoegToe(c, Def("Verspringen", Type::Springen, 11));
+        VoegToe(c, Def("Kogelstoten", Type::Werpen, 11));
+        Open(o);
+        OnderdelenPagina& pg = DePagina(o);
+        QListWidget* lijst = pg.CLB_SelecteerOnderdelen_Naam;
+        QListWidgetItem* ver = Item(lijst, "Verspringen");
+        QTest::mousePress(lijst->viewport(), Qt::LeftButton, {},
+                          lijst->visualItemRect(ver).center());
+        VerwerkGebeurtenissen();
+        pg.C_Categorieen->setFocus();
+        VerwerkGebeurtenissen();
+        lijst->setFocus();
+        VerwerkGebeurtenissen();
+        lijst->setCurrentItem(Item(lijst, "Kogelstoten"));
+        VerwerkGebeurtenissen();
+        QCOMPARE(pg.L_GekozenOnderdeel->text(), QStringLiteral("Kogelstoten"));
+    }
 };
 
 // The edits of the main tabs: what each stores and what it refuses.

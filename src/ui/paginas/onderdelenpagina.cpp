@@ -43,6 +43,11 @@ class MuisWacht : public QObject {
             // The release ticks the box and then reports the click; the
             // click is still to come when the tick arrives.
             QTimer::singleShot(0, this, [this] { bezig = false; });
+        } else if (event->type() == QEvent::FocusIn) {
+            // A message box that took the release (a field left with a
+            // wrong value) must not leave the list waiting for a click.
+            // The focus comes before the press it goes with.
+            bezig = false;
         }
         return QObject::eventFilter(object, event);
     }
@@ -69,6 +74,7 @@ void OnderdelenPagina::Verbind() {
             [this] { C_CategorieenChange(); });
     auto* muis = new MuisWacht(CLB_SelecteerOnderdelen_Naam);
     CLB_SelecteerOnderdelen_Naam->viewport()->installEventFilter(muis);
+    CLB_SelecteerOnderdelen_Naam->installEventFilter(muis);
     connect(CLB_SelecteerOnderdelen_Naam, &QListWidget::itemChanged, this,
             [this, muis](QListWidgetItem* item) {
                 CLB_SelecteerOnderdelen_NaamClickCheck(item);
