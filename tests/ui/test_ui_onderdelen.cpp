@@ -12,6 +12,8 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <functional>
+
 
 #include <algorithm>
 #include <map>
@@ -791,6 +793,11 @@ class OnderdelenTest : public QObject {
     void getallen_data();
     void getallen();
 
+    // What is typed goes to the event it was typed for.
+    void getyptBlijftBijZijnOnderdeel_data();
+    void getyptBlijftBijZijnOnderdeel();
+    void paginaVerlatenMetFouteHoogte();
+
     void bijTonenIngevuldeStandaarden() {
         Opstelling o;
         TCategorie& c = o.VoegCategorieToe(kJongensD, false);
@@ -1519,6 +1526,12 @@ const std::vector<VeldGeval>& VeldGevallen() {
         {"hordenhoogte", &kHorden, "84.0", {}, "84.0"},
         {"max per serie 6", &kMaxDps, "6", {}, "6"},
         {"max per serie abc", &kMaxDps, "abc", {"'abc' is geen geldig geheel getal."}, "8"},
+        {"max per serie leeg",
+         &kMaxDps,
+         "",
+         {"Vul het maximum aantal deelnemers per serie in als een geheel getal, 0 voor het "
+          "aantal lanen."},
+         "8"},
         {"max per serie 256", &kMaxDps, "256", {kMaxPerSerie}, "8"},
         {"max per serie -1", &kMaxDps, "-1", {kMaxPerSerie}, "8"},
         {"formule", &kFormule, "1000-x", {}, "1000-x 1"},
@@ -1756,6 +1769,87 @@ void OnderdelenTest::radioKnoppen() {
     }
     QCOMPARE(g.lees(OnderdeelIn(c, g.onderdeel)), std::string(g.verwacht));
     QCOMPARE(o.p.Gewijzigd, std::uint8_t{1});
+}
+
+// A field typed in and then another event chosen at once, before the
+// focus change has been dealt with: a click whose press and release come
+// together on the event list, or a part of a combined event chosen (that
+// list shows a part on the press).
+
+void OnderdelenTest::getyptBlijftBijZijnOnderdeel_data() {
+    QTest::addColumn<bool>("meerkamp");
+    QTest::addRow("snelle klik in de lijst") << false;
+    QTest::addRow("onderdeel van de meerkamp") << true;
+}
+
+void OnderdelenTest::getyptBlijftBijZijnOnderdeel() {
+    QFETCH(bool, meerkamp);
+    Opstelling o;
+    TCategorie& c = VeldenWedstrijd(o);
+    Open(o);
+    OnderdelenPagina& pg = DePagina(o);
+    const TOnderdeel* van = &OnderdeelIn(c, "Kogelstoten");
+    const TOnderdeel* naar = &OnderdeelIn(c, "Verspringen");
+    QListWidget* lijst = pg.CLB_SelecteerOnderdelen_Naam;
+    std::function<void(const char*)> kies = [&](const char* naam) {
+        lijst->scrollToItem(Item(lijst, naam));
+        QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {},
+                          lijst->visualItemRect(Item(lijst, naam)).center());
+    };
+    if (meerkamp) {
+        Klik(lijst, kVijfkamp);
+        const TOnderdeel& m = OnderdeelIn(c, kVijfkamp);
+        van = m.Onderdelen[2].get();
+        naar = m.Onderdelen[1].get();
+        lijst = pg.LB_LijstMeerkampOnderdelen;
+        kies = [&](const char* naam) {
+            const QRect r = lijst->visualItemRect(Item(lijst, naam));
+            QTest::mousePress(lijst->viewport(), Qt::LeftButton, {}, r.center());
+            VerwerkGebeurtenissen();
+            QTest::mouseRelease(lijst->viewport(), Qt::LeftButton, {}, r.center());
+        };
+    }
+    kies("Kogelstoten");
+    VerwerkGebeurtenissen();
+    QCOMPARE(pg.L_GekozenOnderdeel->text(), QStringLiteral("Kogelstoten"));
+    pg.PC_SelecteerOnderdelen->setCurrentWidget(pg.TS_Technisch);
+    o.venster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(o.venster.get()));
+    pg.E_GewichtMateriaal->setFocus();
+    pg.E_GewichtMateriaal->selectAll();
+    QTest::keyClicks(pg.E_GewichtMateriaal, "7.26kg");
+    kies("Verspringen");
+    VerwerkGebeurtenissen();
+    QCOMPARE(pg.L_GekozenOnderdeel->text(), QStringLiteral("Verspringen"));
+    QCOMPARE(van->GewichtMateriaal.str(), std::string("7.26kg"));
+    QCOMPARE(naar->GewichtMateriaal.str(), std::string());
+}
+
+// Leaving the page with a start height that is refused: one message, the
+// height not stored, and the page left behind holds no focus.
+void OnderdelenTest::paginaVerlatenMetFouteHoogte() {
+    Opstelling o;
+    TCategorie& c = VeldenWedstrijd(o);
+    Open(o);
+    OnderdelenPagina& pg = DePagina(o);
+    Klik(pg.CLB_SelecteerOnderdelen_Naam, "Hoogspringen");
+    pg.PC_SelecteerOnderdelen->setCurrentWidget(pg.TS_Hoogte);
+    o.venster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(o.venster.get()));
+    pg.E_Aanvangshoogte->setFocus();
+    pg.E_Aanvangshoogte->selectAll();
+    QTest::keyClicks(pg.E_Aanvangshoogte, "1.50");
+    o.Wis();
+    o.KlikStap(QStringLiteral("Categorieën"));
+    VerwerkGebeurtenissen();
+    QCOMPARE(o.venster->PageControl1->currentWidget()->objectName(),
+             QStringLiteral("TS_Categorie"));
+    QCOMPARE(o.Getoond(),
+             std::vector<std::string>{"De aanvangshoogte moet in hele centimeters worden "
+                                      "opgegeven, bijvoorbeeld 85 of 135."});
+    QCOMPARE(OnderdeelIn(c, "Hoogspringen").Aanvangshoogte.str(), std::string("100"));
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus == nullptr || focus->isVisible());
 }
 
 QTEST_MAIN(OnderdelenTest)

@@ -1,10 +1,22 @@
 #include "ui/gedeeld/verlaatfilter.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QApplication>
 #include <QFocusEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace zul {
+namespace {
+
+std::vector<QPointer<VerlaatFilter>>& Wachtend() {
+    static std::vector<QPointer<VerlaatFilter>> wachtend;
+    return wachtend;
+}
+
+} // namespace
 
 VerlaatFilter::VerlaatFilter(QWidget* control, std::function<void()> handler)
     : QObject(control), control_(control), handler_(std::move(handler)) {
@@ -16,19 +28,31 @@ bool VerlaatFilter::eventFilter(QObject* object, QEvent* event) {
         const auto reden = static_cast<QFocusEvent*>(event)->reason();
         if (reden != Qt::ActiveWindowFocusReason && reden != Qt::PopupFocusReason) {
             // Runs once the focus change is complete, so that the handler
-            // may show a message and give the focus back.
+            // may show a message and give the focus back; RondVerlatenAf
+            // runs it sooner.
+            wacht_ = true;
+            Wachtend().emplace_back(this);
             QMetaObject::invokeMethod(
-                this, [this] { Verlaat(); }, Qt::QueuedConnection);
+                this,
+                [this] {
+                    if (wacht_) {
+                        Verlaat();
+                    }
+                },
+                Qt::QueuedConnection);
         }
     }
     return QObject::eventFilter(object, event);
 }
 
 void VerlaatFilter::Verlaat() {
+    wacht_ = false;
+    auto& wachtend = Wachtend();
+    wachtend.erase(std::remove(wachtend.begin(), wachtend.end(), this), wachtend.end());
     // A handler that shows a message and gives the focus back must not
-    // start itself again.
-    // A closed window has no meet left to store into.
-    if (bezig_ || !control_->window()->isVisible()) {
+    // start itself again. A hidden control has nothing new to store: its
+    // page was left after the handler ran, or its window was closed.
+    if (bezig_ || !control_->isVisible()) {
         return;
     }
     bezig_ = true;
@@ -40,7 +64,18 @@ VerlaatFilter* BijVerlaten(QWidget* control, std::function<void()> handler) {
     return new VerlaatFilter(control, std::move(handler));
 }
 
+void RondVerlatenAf() {
+    // A copy: a handler may lose the focus of another control in turn.
+    const std::vector<QPointer<VerlaatFilter>> wachtend = Wachtend();
+    for (const QPointer<VerlaatFilter>& filter : wachtend) {
+        if (filter) {
+            filter->Verlaat();
+        }
+    }
+}
+
 void RondInvoerAf() {
+    RondVerlatenAf();
     QWidget* focus = QApplication::focusWidget();
     if (focus == nullptr) {
         return;

@@ -16,20 +16,30 @@ class VerlaatFilter : public QObject {
   public:
     VerlaatFilter(QWidget* control, std::function<void()> handler);
     bool eventFilter(QObject* object, QEvent* event) override;
-    // Runs the handler now, as leaving the control would.
+    // Runs the handler now, as leaving the control would. A control that
+    // is no longer visible (its page was left, its window closed) stores
+    // nothing.
     void Verlaat();
 
   private:
     QWidget* control_;
     std::function<void()> handler_;
     bool bezig_ = false;
+    bool wacht_ = false;
 };
 
 // Installs the filter on the control; returns it (owned by the control).
 VerlaatFilter* BijVerlaten(QWidget* control, std::function<void()> handler);
 
-// Runs the exit handler of the focused control when it has one, so that a
-// field being typed in is taken in before saving or closing.
+// Runs at once the exit handlers of the controls that have just lost the
+// focus and whose handlers still wait for the focus change to complete.
+// A page calls it before it shows another record in its fields, so that
+// what was typed goes to the record it was typed for.
+void RondVerlatenAf();
+
+// Runs the waiting exit handlers and that of the focused control when it
+// has one, so that a field being typed in is taken in before saving or
+// closing.
 void RondInvoerAf();
 
 } // namespace zul

@@ -10,6 +10,7 @@
 #include "notation/datum.h"
 #include "ui/dialogen/instellingendialoog.h"
 #include "ui/gedeeld/controls.h"
+#include "ui/gedeeld/verlaatfilter.h"
 #include "ui/hoofdvenster/hoofdvenster.h"
 #include "ui/hoofdvenster/menuiconen.h"
 #include "ui/paginas/categorieenpagina.h"
@@ -145,6 +146,8 @@ bool HoofdVenster::SlaGegevensOp() {
 }
 
 void HoofdVenster::LV_HoofdMenuClick() {
+    // A field just left stores before the page changes.
+    RondVerlatenAf();
     // Without a selected item nothing happens, not even the question about
     // pending edits (a ctrl-click can clear the selection it clicks).
     if (LV_HoofdMenu->selectedItems().isEmpty() || !SlaGegevensOp()) {
@@ -198,6 +201,8 @@ bool HoofdVenster::MagDeelnemersInvoeren() {
 }
 
 void HoofdVenster::LV_ContextMenuClick() {
+    // A field just left stores before the page changes.
+    RondVerlatenAf();
     if (LV_ContextMenu->selectedItems().isEmpty() || !SlaGegevensOp()) {
         return;
     }
@@ -291,6 +296,8 @@ void HoofdVenster::PageControl1Change() {
 }
 
 void HoofdVenster::ToonPagina(QWidget* pagina, const QString& titel) {
+    // A field just left stores before the page changes.
+    RondVerlatenAf();
     L_MenuItem->setText(titel);
     PageControl1->setCurrentWidget(pagina);
     NieuwPageControl();
@@ -303,6 +310,7 @@ void HoofdVenster::A_InvoerenWedstrijdgegevensExecute() {
 }
 
 void HoofdVenster::A_InvoerenWedstrijdCategorieenExecute() {
+    RondVerlatenAf();
     L_MenuItem->setText(QStringLiteral("Invoeren wedstrijd categorieën"));
     PageControl1->setCurrentWidget(TS_Categorie);
     TS_Categorie->Toon();

@@ -19,6 +19,7 @@
 #include "events/rondes.h"
 #include "model/chronoloog.h"
 #include "ui/gedeeld/controls.h"
+#include "ui/gedeeld/verlaatfilter.h"
 #include "ui/hoofdvenster/hoofdvenster.h"
 
 namespace zul {
@@ -142,6 +143,8 @@ void OnderdelenPagina::VulOnderdelen() {
 }
 
 void OnderdelenPagina::C_CategorieenChange() {
+    // What was typed goes to the event it was typed for.
+    RondVerlatenAf();
     Programma& p = venster_.programma();
     P_Lijst_MeerkampOnderdelen->hide();
     PC_SelecteerOnderdelen->hide();
@@ -243,6 +246,8 @@ void OnderdelenPagina::ZetVinkje(QListWidgetItem* item, bool aan) {
 void OnderdelenPagina::NaOnderdelenWijziging() { BouwChronoloog(venster_.programma()); }
 
 void OnderdelenPagina::CLB_SelecteerOnderdelen_NaamClickCheck(QListWidgetItem* item) {
+    // What was typed goes to the event it was typed for.
+    RondVerlatenAf();
     Programma& p = venster_.programma();
     p.Gewijzigd = 1;
     P_Lijst_MeerkampOnderdelen->hide();
@@ -286,6 +291,8 @@ bool OnderdelenPagina::KanOnderdeelVerwijderen(int categorie, const std::string&
 }
 
 void OnderdelenPagina::CLB_SelecteerOnderdelen_NaamClick(QListWidgetItem* item) {
+    // What was typed goes to the event it was typed for.
+    RondVerlatenAf();
     Programma& p = venster_.programma();
     P_Lijst_MeerkampOnderdelen->hide();
     if (item == nullptr || item->checkState() != Qt::Checked) {
@@ -322,6 +329,8 @@ void OnderdelenPagina::ShowMeerKampOnderdelen(TOnderdeel& meerkamp) {
 }
 
 void OnderdelenPagina::LB_LijstMeerkampOnderdelenClick(int positie) {
+    // What was typed goes to the event it was typed for.
+    RondVerlatenAf();
     Programma& p = venster_.programma();
     const TOnderdeel* meerkamp = p.Onderdeel();
     if (meerkamp == nullptr || meerkamp->SubOnderdeel(positie) == nullptr) {
@@ -332,6 +341,8 @@ void OnderdelenPagina::LB_LijstMeerkampOnderdelenClick(int positie) {
 }
 
 void OnderdelenPagina::L_Sluiten_Lijst_MeerkampOnderdelenClick() {
+    // What was typed goes to the event it was typed for.
+    RondVerlatenAf();
     Programma& p = venster_.programma();
     P_Lijst_MeerkampOnderdelen->hide();
     p.HuidigSubOnderdeel = -1;

@@ -34,6 +34,9 @@ constexpr const char* kAlleenCijfers = "Dit veld kan alleen maar cijfers bevatte
 constexpr const char* kGroepenBlijven =
     "Een onderdeel dat in groepen is verdeeld, blijft in minstens 2 groepen; het aantal groepen "
     "is niet gewijzigd.";
+constexpr const char* kLeegGeenGetal =
+    "Vul het maximum aantal deelnemers per serie in als een geheel getal, 0 voor het aantal "
+    "lanen.";
 constexpr const char* kMaxPerSerieTeGroot =
     "Het maximum aantal deelnemers per serie moet tussen 0 en 255 liggen.";
 
@@ -302,8 +305,9 @@ void OnderdelenPagina::E_MaxAantalDeelnemersSerieExit() {
     const std::optional<long long> aantal = LeesGeheelGetal(TekstVan(E_MaxAantalDeelnemersSerie));
     Gebruiker& gebruiker = venster_.programma().gebruiker();
     if (!aantal) {
-        gebruiker.meld(Soort::Fout, "'" + TekstVan(E_MaxAantalDeelnemersSerie) +
-                                        "' is geen geldig geheel getal.");
+        const std::string tekst = TekstVan(E_MaxAantalDeelnemersSerie);
+        gebruiker.meld(Soort::Fout, tekst.empty() ? std::string(kLeegGeenGetal)
+                                                  : "'" + tekst + "' is geen geldig geheel getal.");
     } else if (*aantal < 0 || *aantal > 255) {
         // The count is a byte in the meet file; a larger one would wrap.
         gebruiker.meld(Soort::Fout, kMaxPerSerieTeGroot);
