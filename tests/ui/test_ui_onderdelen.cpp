@@ -819,6 +819,14 @@ class OnderdelenTest : public QObject {
         Klik(pg.CLB_SelecteerOnderdelen_Naam, "Hoogspringen");
         QCOMPARE(pg.SE_AantalPogingenPerhoogte->value(), 3);
         QCOMPARE(hoog.AantalPogingenPerHoogte, std::uint8_t{3});
+        // A relay without a team size, as an event of one's own starts,
+        // gets the four runners its field shows.
+        TOnderdeel& estafette = VoegToe(c, Def("4x100m", Type::Estafette, 2));
+        QCOMPARE(estafette.EstafetteAantalPerPloeg, std::uint8_t{0});
+        pg.C_CategorieenChange();
+        Klik(pg.CLB_SelecteerOnderdelen_Naam, "4x100m");
+        QCOMPARE(pg.SE_EstafetteAantalPerPloeg->value(), 4);
+        QCOMPARE(estafette.EstafetteAantalPerPloeg, std::uint8_t{4});
     }
 
     void dagWijzigtHetSchema_data() {
@@ -1593,7 +1601,7 @@ void OnderdelenTest::invoervelden() {
     // A refused text keeps the focus where the field asks for it.
     const bool geweigerd = !g.meldingen.empty() && voor == g.verwacht;
     QCOMPARE(QApplication::focusWidget() == veld, g.veld->focusBijFout && geweigerd);
-    if (g.veld == &kMaxDps) {
+    if (g.veld == &kMaxDps || (g.veld == &kTijdstip && std::string(g.invoer).empty())) {
         // The field shows what is kept.
         QCOMPARE(veld->text(), QString::fromUtf8(g.verwacht));
     }

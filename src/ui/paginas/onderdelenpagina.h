@@ -335,6 +335,7 @@ class OnderdelenPagina : public Pagina {
     TPuntentelling* Telling() const;
     // A time edit on leaving: true when it may be stored.
     bool TijdstipGoed(QLineEdit* veld);
+    void ToonBewaardTijdstip(QLineEdit* veld, const TOnderdeel& o);
     void NaOnderdelenWijziging();
     void ZetVinkje(QListWidgetItem* item, bool aan);
     void ZetRadio(QRadioButton* ja, QRadioButton* nee, bool isJa);

@@ -126,6 +126,16 @@ void OnderdelenPagina::VerbindTabs() {
 
 // Start times and heights.
 
+void OnderdelenPagina::ToonBewaardTijdstip(QLineEdit* veld, const TOnderdeel& o) {
+    // An emptied time field keeps the time; it says so by showing it.
+    const std::string tijd = o.Tijdstippen.empty() ? std::string() : o.Tijdstippen.front().str();
+    Programma& p = venster_.programma();
+    const auto gevuld = p.PaginaGevuld;
+    p.PaginaGevuld = 0;
+    veld->setText(tijd == "-1" ? QString() : Q(tijd));
+    p.PaginaGevuld = gevuld;
+}
+
 bool OnderdelenPagina::TijdstipGoed(QLineEdit* veld) {
     if (ControleerTijdstip(TekstVan(veld))) {
         return true;
@@ -138,7 +148,14 @@ bool OnderdelenPagina::TijdstipGoed(QLineEdit* veld) {
 
 void OnderdelenPagina::E_TijdstipExit() {
     TOnderdeel* o = GetoondOnderdeel();
-    if (o == nullptr || E_Tijdstip->text().isEmpty() || !TijdstipGoed(E_Tijdstip)) {
+    if (o == nullptr) {
+        return;
+    }
+    if (E_Tijdstip->text().isEmpty()) {
+        ToonBewaardTijdstip(E_Tijdstip, *o);
+        return;
+    }
+    if (!TijdstipGoed(E_Tijdstip)) {
         return;
     }
     if (o->Tijdstippen.empty()) {

@@ -126,7 +126,14 @@ void OnderdelenPagina::VerbindRondeTab(RondeTab& tab) {
 
 void OnderdelenPagina::E_Ronde_TijdstipExit(RondeTab& tab) {
     TOnderdeel* ronde = RondeVan(tab);
-    if (ronde == nullptr || tab.E_Tijdstip->text().isEmpty() || !TijdstipGoed(tab.E_Tijdstip)) {
+    if (ronde == nullptr) {
+        return;
+    }
+    if (tab.E_Tijdstip->text().isEmpty()) {
+        ToonBewaardTijdstip(tab.E_Tijdstip, *ronde);
+        return;
+    }
+    if (!TijdstipGoed(tab.E_Tijdstip)) {
         return;
     }
     if (ronde->Tijdstippen.empty()) {

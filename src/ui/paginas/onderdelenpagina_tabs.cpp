@@ -207,6 +207,11 @@ void OnderdelenPagina::ToonCompetitie(TOnderdeel& o) {
 }
 
 void OnderdelenPagina::ToonEstafette(TOnderdeel& o) {
+    // A relay made as an event of one's own has no team size yet; the
+    // field cannot show 0, so the event gets what it shows: four runners.
+    if (o.EstafetteAantalPerPloeg == 0) {
+        o.EstafetteAantalPerPloeg = 4;
+    }
     ZetSpin(SE_EstafetteAantalPerPloeg, o.EstafetteAantalPerPloeg);
     SE_EstafetteAantalPerPloeg->setEnabled(
         !venster_.programma().Wedstrijd->IsStandaardCompetitie());
