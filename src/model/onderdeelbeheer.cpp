@@ -295,6 +295,13 @@ int MaakNieuwOnderdeel(Programma& p, int categorie, const NieuwOnderdeelGegevens
         p.gebruiker().meld(Soort::Informatie, kVulAllesIn);
         return -1;
     }
+    // A second event of a listed name could never be chosen: the page
+    // finds events by name.
+    const std::vector<std::string> namen = OnderdeelKeuzeNamen(p, *c);
+    if (Bevat(namen, Knip(g.Naam, 30)) || c->IndexOnderdeel(g.Naam) >= 0) {
+        p.gebruiker().meld(Soort::Informatie, kNaamBestaatAl);
+        return -1;
+    }
     const TWedstrijd& w = *p.Wedstrijd;
     auto nieuw = std::make_unique<TOnderdeel>(g.Naam);
     nieuw->TypeOnderdeel = static_cast<std::uint8_t>(g.Type);

@@ -21,6 +21,9 @@ inline constexpr const char* kVulAllesIn = "Vul eerst alle gegevens in voordat j
 inline constexpr const char* kSelecteerMeerkampOnderdeel =
     "Selecteer tenminste 1 onderdeel bij een meerkamp.";
 inline constexpr const char* kOnbekendMeerkampOnderdeel = "Error 2364";
+inline constexpr const char* kNaamBestaatAl =
+    "Deze categorie heeft al een onderdeel met deze naam, of de lijst van onderdelen noemt het "
+    "al. Kies een andere naam.";
 inline constexpr const char* kTijdstipOnjuist =
     "Het ingevoerde tijdstip is niet correct ingevoerd, voer het tijdstip in als: 9.00 of 13.00, "
     "dus zonder de tekst uur erachter.";
@@ -112,7 +115,8 @@ struct NieuwOnderdeelGegevens {
 
 // Makes the new event and appends it to the category. A blank name, no
 // kind or no notation, or a combined event without parts, is refused with
-// its message; so is an event the full category cannot take. A part the
+// its message; so is a name the category's list already shows, and an
+// event the full category cannot take. A part the
 // catalogue lacks is reported ("Error 2364") and skipped. Returns the new
 // event's position, -1 when nothing was added.
 int MaakNieuwOnderdeel(Programma& p, int categorie, const NieuwOnderdeelGegevens& g);

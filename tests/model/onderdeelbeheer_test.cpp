@@ -568,6 +568,8 @@ TEST_F(OnderdeelbeheerTest, NieuwOnderdeelWeigertOnvolledigeGegevens) {
         {"meerkamp zonder onderdelen",
          {"Vijfkamp", Type::Meerkamp, 15, {}},
          kSelecteerMeerkampOnderdeel},
+        // The page finds events by name: a second "60m" could not be chosen.
+        {"naam die de lijst al noemt", {"60m", Type::Sprint, 2, {}}, kNaamBestaatAl},
     };
     MaakTestOnderdeel(Catalogus("*"), "60m");
     MaakTestCategorie(w(), "Eigen");
