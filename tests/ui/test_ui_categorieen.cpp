@@ -29,11 +29,6 @@ constexpr const char* kLetOp =
 
 CategorieenPagina& DePagina(Opstelling& o) { return *o.venster->TS_Categorie; }
 
-QListWidgetItem* Item(QListWidget* lijst, const QString& tekst) {
-    const auto items = lijst->findItems(tekst, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    return items.isEmpty() ? nullptr : items.first();
-}
-
 // Clicks the check box of a line, as the user does.
 void Vink(QListWidget* lijst, const QString& tekst) {
     QListWidgetItem* item = Item(lijst, tekst);
@@ -41,24 +36,6 @@ void Vink(QListWidget* lijst, const QString& tekst) {
     const QRect r = lijst->visualItemRect(item);
     QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 10, r.center().y()));
     VerwerkGebeurtenissen();
-}
-
-QStringList Regels(const QListWidget* lijst) {
-    QStringList r;
-    for (int i = 0; i < lijst->count(); ++i) {
-        r << lijst->item(i)->text();
-    }
-    return r;
-}
-
-QStringList Aangevinkt(const QListWidget* lijst) {
-    QStringList r;
-    for (int i = 0; i < lijst->count(); ++i) {
-        if (lijst->item(i)->checkState() == Qt::Checked) {
-            r << lijst->item(i)->text();
-        }
-    }
-    return r;
 }
 
 QStringList MeetNamen(const Programma& p) {

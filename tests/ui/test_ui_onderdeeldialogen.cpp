@@ -111,14 +111,6 @@ void Vink(QListWidget* lijst, const QString& tekst) {
     QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {}, QPoint(r.left() + 10, r.center().y()));
 }
 
-QStringList Regels(const QListWidget* lijst) {
-    QStringList r;
-    for (int i = 0; i < lijst->count(); ++i) {
-        r << lijst->item(i)->text();
-    }
-    return r;
-}
-
 QStringList OnderdeelNamen(const TOnderdeel& o) {
     QStringList r;
     for (const auto& deel : o.Onderdelen) {

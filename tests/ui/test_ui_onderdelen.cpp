@@ -14,7 +14,6 @@
 #include <QTabWidget>
 #include <functional>
 
-
 #include <algorithm>
 #include <map>
 #include <tuple>
@@ -188,11 +187,6 @@ TOnderdeel& MetRondes(TOnderdeel& o, std::uint8_t typeSeries) {
     return o;
 }
 
-QListWidgetItem* Item(QListWidget* lijst, const QString& tekst) {
-    const auto items = lijst->findItems(tekst, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    return items.isEmpty() ? nullptr : items.first();
-}
-
 // A mouse click at a point of a line; the press and the release arrive
 // apart, as the user's do, so that what the press starts has run.
 void KlikOp(QListWidget* lijst, const QString& tekst, bool opVinkje) {
@@ -211,24 +205,6 @@ void KlikOp(QListWidget* lijst, const QString& tekst, bool opVinkje) {
 void Vink(QListWidget* lijst, const QString& tekst) { KlikOp(lijst, tekst, true); }
 // Clicks the name of a line.
 void Klik(QListWidget* lijst, const QString& tekst) { KlikOp(lijst, tekst, false); }
-
-QStringList Regels(const QListWidget* lijst) {
-    QStringList r;
-    for (int i = 0; i < lijst->count(); ++i) {
-        r << lijst->item(i)->text();
-    }
-    return r;
-}
-
-QStringList Aangevinkt(const QListWidget* lijst) {
-    QStringList r;
-    for (int i = 0; i < lijst->count(); ++i) {
-        if (lijst->item(i)->checkState() == Qt::Checked) {
-            r << lijst->item(i)->text();
-        }
-    }
-    return r;
-}
 
 QStringList Tabs(const OnderdelenPagina& pg) {
     QStringList r;

@@ -71,6 +71,29 @@ void KlikItem(QListWidget* lijst, const QString& caption) {
 
 } // namespace
 
+QListWidgetItem* Item(QListWidget* lijst, const QString& tekst) {
+    const auto items = lijst->findItems(tekst, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return items.isEmpty() ? nullptr : items.first();
+}
+
+QStringList Regels(const QListWidget* lijst) {
+    QStringList r;
+    for (int i = 0; i < lijst->count(); ++i) {
+        r << lijst->item(i)->text();
+    }
+    return r;
+}
+
+QStringList Aangevinkt(const QListWidget* lijst) {
+    QStringList r;
+    for (int i = 0; i < lijst->count(); ++i) {
+        if (lijst->item(i)->checkState() == Qt::Checked) {
+            r << lijst->item(i)->text();
+        }
+    }
+    return r;
+}
+
 void VerwerkGebeurtenissen() {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::processEvents();

@@ -89,4 +89,10 @@ template <typename T> void BijDialoog(std::function<void(T*)> doe) {
 
 void VerwerkGebeurtenissen();
 
+// The line of a list with exactly that text; nullptr when there is none.
+QListWidgetItem* Item(QListWidget* lijst, const QString& tekst);
+// The texts of a list's lines, and of its ticked lines.
+QStringList Regels(const QListWidget* lijst);
+QStringList Aangevinkt(const QListWidget* lijst);
+
 } // namespace zul::test
