@@ -298,7 +298,11 @@ int MaakNieuwOnderdeel(Programma& p, int categorie, const NieuwOnderdeelGegevens
     // A second event of a listed name could never be chosen: the page
     // finds events by name.
     const std::vector<std::string> namen = OnderdeelKeuzeNamen(p, *c);
-    if (Bevat(namen, Knip(g.Naam, 30)) || c->IndexOnderdeel(g.Naam) >= 0) {
+    const std::string gezocht = Knip(Trim(g.Naam), 30);
+    const bool bestaat = std::any_of(namen.begin(), namen.end(), [&gezocht](const std::string& n) {
+        return Trim(n) == gezocht;
+    });
+    if (bestaat || c->IndexOnderdeel(gezocht) >= 0) {
         p.gebruiker().meld(Soort::Informatie, kNaamBestaatAl);
         return -1;
     }

@@ -570,6 +570,7 @@ TEST_F(OnderdeelbeheerTest, NieuwOnderdeelWeigertOnvolledigeGegevens) {
          kSelecteerMeerkampOnderdeel},
         // The page finds events by name: a second "60m" could not be chosen.
         {"naam die de lijst al noemt", {"60m", Type::Sprint, 2, {}}, kNaamBestaatAl},
+        {"dezelfde naam met een spatie erachter", {"60m ", Type::Sprint, 2, {}}, kNaamBestaatAl},
     };
     MaakTestOnderdeel(Catalogus("*"), "60m");
     MaakTestCategorie(w(), "Eigen");

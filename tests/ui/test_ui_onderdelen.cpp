@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <functional>
 
@@ -773,6 +774,10 @@ class OnderdelenTest : public QObject {
     void getyptBlijftBijZijnOnderdeel_data();
     void getyptBlijftBijZijnOnderdeel();
     void paginaVerlatenMetFouteHoogte();
+    void geweigerdeWaardeHoudtHetOnderdeel();
+    void tabWisselenBewaartHetVeld_data();
+    void tabWisselenBewaartHetVeld();
+    void ctrlTabSlaatVerborgenTabsOver();
 
     void bijTonenIngevuldeStandaarden() {
         Opstelling o;
@@ -1834,6 +1839,91 @@ void OnderdelenTest::paginaVerlatenMetFouteHoogte() {
     QCOMPARE(OnderdeelIn(c, "Hoogspringen").Aanvangshoogte.str(), std::string("100"));
     QWidget* focus = QApplication::focusWidget();
     QVERIFY(focus == nullptr || focus->isVisible());
+}
+
+// A refused start height and at once a click on another event: the one
+// message, and the user stays at the field of the event he typed for.
+void OnderdelenTest::geweigerdeWaardeHoudtHetOnderdeel() {
+    Opstelling o;
+    TCategorie& c = VeldenWedstrijd(o);
+    Open(o);
+    OnderdelenPagina& pg = DePagina(o);
+    Klik(pg.CLB_SelecteerOnderdelen_Naam, "Hoogspringen");
+    pg.PC_SelecteerOnderdelen->setCurrentWidget(pg.TS_Hoogte);
+    o.venster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(o.venster.get()));
+    pg.E_Aanvangshoogte->setFocus();
+    pg.E_Aanvangshoogte->selectAll();
+    QTest::keyClicks(pg.E_Aanvangshoogte, "1.50");
+    o.Wis();
+    QListWidget* lijst = pg.CLB_SelecteerOnderdelen_Naam;
+    QTest::mouseClick(lijst->viewport(), Qt::LeftButton, {},
+                      lijst->visualItemRect(Item(lijst, "Polsstokhoogspringen")).center());
+    VerwerkGebeurtenissen();
+    QCOMPARE(o.Getoond().size(), std::size_t{1});
+    QCOMPARE(pg.L_GekozenOnderdeel->text(), QStringLiteral("Hoogspringen"));
+    QCOMPARE(lijst->currentItem()->text(), QStringLiteral("Hoogspringen"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pg.E_Aanvangshoogte));
+    QCOMPARE(OnderdeelIn(c, "Hoogspringen").Aanvangshoogte.str(), std::string("100"));
+}
+
+// The tab bar takes no focus: the field of the tab being left stores
+// before that tab is hidden, by mouse and by keyboard.
+void OnderdelenTest::tabWisselenBewaartHetVeld_data() {
+    QTest::addColumn<bool>("toetsenbord");
+    QTest::addRow("klik op een tab") << false;
+    QTest::addRow("Ctrl+Tab") << true;
+}
+
+void OnderdelenTest::tabWisselenBewaartHetVeld() {
+    QFETCH(bool, toetsenbord);
+    Opstelling o;
+    TCategorie& c = VeldenWedstrijd(o);
+    Open(o);
+    OnderdelenPagina& pg = DePagina(o);
+    Klik(pg.CLB_SelecteerOnderdelen_Naam, "Kogelstoten");
+    pg.PC_SelecteerOnderdelen->setCurrentWidget(pg.TS_Technisch);
+    o.venster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(o.venster.get()));
+    pg.E_GewichtMateriaal->setFocus();
+    pg.E_GewichtMateriaal->selectAll();
+    QTest::keyClicks(pg.E_GewichtMateriaal, "7.26kg");
+    if (toetsenbord) {
+        QTest::keyClick(pg.E_GewichtMateriaal, Qt::Key_Tab, Qt::ControlModifier);
+    } else {
+        QTabBar* balk = pg.PC_SelecteerOnderdelen->tabBar();
+        const QPoint plek =
+            balk->tabRect(pg.PC_SelecteerOnderdelen->indexOf(pg.TS_Algemeen)).center();
+        QTest::mousePress(balk, Qt::LeftButton, {}, plek);
+        VerwerkGebeurtenissen();
+        QTest::mouseRelease(balk, Qt::LeftButton, {}, plek);
+    }
+    VerwerkGebeurtenissen();
+    QVERIFY(pg.PC_SelecteerOnderdelen->currentWidget() != pg.TS_Technisch);
+    QCOMPARE(OnderdeelIn(c, "Kogelstoten").GewichtMateriaal.str(), std::string("7.26kg"));
+}
+
+// Ctrl+Tab goes round the tabs the shown event has, never to a hidden one.
+void OnderdelenTest::ctrlTabSlaatVerborgenTabsOver() {
+    Opstelling o;
+    VeldenWedstrijd(o);
+    Open(o);
+    OnderdelenPagina& pg = DePagina(o);
+    Klik(pg.CLB_SelecteerOnderdelen_Naam, "Kogelstoten");
+    QTabWidget* pc = pg.PC_SelecteerOnderdelen;
+    pc->setCurrentWidget(pg.TS_Algemeen);
+    o.venster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(o.venster.get()));
+    pg.E_Tijdstip->setFocus();
+    QStringList bezocht;
+    for (int i = 0; i < 4; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : pc, Qt::Key_Tab, Qt::ControlModifier);
+        VerwerkGebeurtenissen();
+        bezocht << pc->tabText(pc->currentIndex());
+        QVERIFY(pc->isTabVisible(pc->currentIndex()));
+    }
+    QCOMPARE(bezocht, (QStringList{"Technisch", "samenvoegen", "Algemeen", "Technisch"}));
 }
 
 QTEST_MAIN(OnderdelenTest)

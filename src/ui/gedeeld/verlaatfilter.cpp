@@ -64,14 +64,19 @@ VerlaatFilter* BijVerlaten(QWidget* control, std::function<void()> handler) {
     return new VerlaatFilter(control, std::move(handler));
 }
 
-void RondVerlatenAf() {
+bool RondVerlatenAf() {
     // A copy: a handler may lose the focus of another control in turn.
     const std::vector<QPointer<VerlaatFilter>> wachtend = Wachtend();
+    bool geweigerd = false;
     for (const QPointer<VerlaatFilter>& filter : wachtend) {
         if (filter) {
             filter->Verlaat();
+            auto* control = qobject_cast<QWidget*>(filter->parent());
+            geweigerd = geweigerd || (control != nullptr && control->isVisible() &&
+                                      QApplication::focusWidget() == control);
         }
     }
+    return !geweigerd;
 }
 
 void RondInvoerAf() {

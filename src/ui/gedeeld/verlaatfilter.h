@@ -35,7 +35,9 @@ VerlaatFilter* BijVerlaten(QWidget* control, std::function<void()> handler);
 // focus and whose handlers still wait for the focus change to complete.
 // A page calls it before it shows another record in its fields, so that
 // what was typed goes to the record it was typed for.
-void RondVerlatenAf();
+// Returns false when one of them refused what was typed and gave its
+// control the focus back: the caller then leaves the page as it is.
+bool RondVerlatenAf();
 
 // Runs the waiting exit handlers and that of the focused control when it
 // has one, so that a field being typed in is taken in before saving or

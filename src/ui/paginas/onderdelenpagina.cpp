@@ -7,12 +7,14 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -103,6 +105,24 @@ void OnderdelenPagina::Verbind() {
     connect(L_Onderdelen_Nieuw, &QPushButton::clicked, this, [this] { L_Onderdelen_NieuwClick(); });
     connect(CLB_Samenvoegen, &QListWidget::itemChanged, this,
             [this](QListWidgetItem* item) { CLB_SamenvoegenClickCheck(item); });
+    // The tab bar takes no focus: a field on the tab being left stores
+    // before its tab is hidden, on the press of a tab and on Ctrl+Tab.
+    connect(PC_SelecteerOnderdelen->tabBar(), &QTabBar::tabBarClicked, this,
+            [] { RondInvoerAf(); });
+    PC_SelecteerOnderdelen->installEventFilter(this);
+}
+
+bool OnderdelenPagina::eventFilter(QObject* object, QEvent* event) {
+    if (object == PC_SelecteerOnderdelen && event->type() == QEvent::KeyPress) {
+        const auto* toets = static_cast<QKeyEvent*>(event);
+        const bool ctrl = toets->modifiers().testFlag(Qt::ControlModifier);
+        const int k = toets->key();
+        if (ctrl && (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_PageUp ||
+                     k == Qt::Key_PageDown)) {
+            RondInvoerAf();
+        }
+    }
+    return Pagina::eventFilter(object, event);
 }
 
 void OnderdelenPagina::Toon() {
@@ -143,9 +163,15 @@ void OnderdelenPagina::VulOnderdelen() {
 }
 
 void OnderdelenPagina::C_CategorieenChange() {
-    // What was typed goes to the event it was typed for.
-    RondVerlatenAf();
     Programma& p = venster_.programma();
+    // What was typed goes to the event it was typed for; a refused value
+    // keeps the user where he was.
+    if (!RondVerlatenAf()) {
+        const bool blok = C_Categorieen->blockSignals(true);
+        C_Categorieen->setCurrentIndex(p.HuidigeCategorie);
+        C_Categorieen->blockSignals(blok);
+        return;
+    }
     P_Lijst_MeerkampOnderdelen->hide();
     PC_SelecteerOnderdelen->hide();
     // The combo lists the categories in meet order.
@@ -228,12 +254,23 @@ void OnderdelenPagina::ClearOnderdeelgegevens() {
 
 void OnderdelenPagina::HideAllTabbladen() {
     for (int i = 0; i < PC_SelecteerOnderdelen->count(); ++i) {
-        PC_SelecteerOnderdelen->setTabVisible(i, false);
+        ToonTab(PC_SelecteerOnderdelen->widget(i), false);
     }
 }
 
 void OnderdelenPagina::ToonTab(QWidget* tab, bool zichtbaar) {
-    PC_SelecteerOnderdelen->setTabVisible(PC_SelecteerOnderdelen->indexOf(tab), zichtbaar);
+    // A hidden tab is disabled as well: Ctrl+Tab passes disabled tabs by,
+    // hidden ones not.
+    const int i = PC_SelecteerOnderdelen->indexOf(tab);
+    PC_SelecteerOnderdelen->setTabVisible(i, zichtbaar);
+    PC_SelecteerOnderdelen->setTabEnabled(i, zichtbaar);
+}
+
+void OnderdelenPagina::ZetHuidigeRegel(QListWidget* lijst, const QString& tekst) {
+    const bool blok = lijst->blockSignals(true);
+    const auto items = lijst->findItems(tekst, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    lijst->setCurrentItem(items.isEmpty() ? nullptr : items.last());
+    lijst->blockSignals(blok);
 }
 
 void OnderdelenPagina::ZetVinkje(QListWidgetItem* item, bool aan) {
@@ -291,9 +328,12 @@ bool OnderdelenPagina::KanOnderdeelVerwijderen(int categorie, const std::string&
 }
 
 void OnderdelenPagina::CLB_SelecteerOnderdelen_NaamClick(QListWidgetItem* item) {
-    // What was typed goes to the event it was typed for.
-    RondVerlatenAf();
     Programma& p = venster_.programma();
+    if (!RondVerlatenAf()) {
+        ZetHuidigeRegel(CLB_SelecteerOnderdelen_Naam,
+                        p.Onderdeel() != nullptr ? Q(p.Onderdeel()->Naam) : QString());
+        return;
+    }
     P_Lijst_MeerkampOnderdelen->hide();
     if (item == nullptr || item->checkState() != Qt::Checked) {
         ClearOnderdeelgegevens();
@@ -329,9 +369,13 @@ void OnderdelenPagina::ShowMeerKampOnderdelen(TOnderdeel& meerkamp) {
 }
 
 void OnderdelenPagina::LB_LijstMeerkampOnderdelenClick(int positie) {
-    // What was typed goes to the event it was typed for.
-    RondVerlatenAf();
     Programma& p = venster_.programma();
+    if (!RondVerlatenAf()) {
+        const bool blok = LB_LijstMeerkampOnderdelen->blockSignals(true);
+        LB_LijstMeerkampOnderdelen->setCurrentRow(p.HuidigSubOnderdeel);
+        LB_LijstMeerkampOnderdelen->blockSignals(blok);
+        return;
+    }
     const TOnderdeel* meerkamp = p.Onderdeel();
     if (meerkamp == nullptr || meerkamp->SubOnderdeel(positie) == nullptr) {
         return;

@@ -308,6 +308,9 @@ class OnderdelenPagina : public Pagina {
     // event has no such round.
     TOnderdeel* RondeVan(const RondeTab& tab) const;
 
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
   private:
     void MaakControls();
     void MaakKeuzeKolom();
@@ -338,6 +341,8 @@ class OnderdelenPagina : public Pagina {
     void ToonBewaardTijdstip(QLineEdit* veld, const TOnderdeel& o);
     void NaOnderdelenWijziging();
     void ZetVinkje(QListWidgetItem* item, bool aan);
+    // Makes the line of that text current without showing its event.
+    void ZetHuidigeRegel(QListWidget* lijst, const QString& tekst);
     void ZetRadio(QRadioButton* ja, QRadioButton* nee, bool isJa);
 
     std::vector<SamenvoegKeuze> samenvoegKeuzes_;

@@ -434,11 +434,9 @@ void OnderdelenPagina::MaakPuntentelling() {
     }
     // Tab goes along the rows as they stand.
     QWidget* vorige = E_Formule;
-    for (QWidget* volgende :
-         std::initializer_list<QWidget*>{E_VoorbeeldPrestatie, E_PuntenMin, E_PuntenMax,
-                                         E_AtleetVan, E_AtleetTot, E_PuntenVan, E_PuntenTot,
-                                         E_Atleet1, E_Punten1, E_Atleet2, E_Punten2, E_Atleet3,
-                                         E_Punten3}) {
+    for (QWidget* volgende : std::initializer_list<QWidget*>{
+             E_VoorbeeldPrestatie, E_PuntenMin, E_PuntenMax, E_AtleetVan, E_AtleetTot, E_PuntenVan,
+             E_PuntenTot, E_Atleet1, E_Punten1, E_Atleet2, E_Punten2, E_Atleet3, E_Punten3}) {
         setTabOrder(vorige, volgende);
         vorige = volgende;
     }
