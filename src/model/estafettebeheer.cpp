@@ -1,0 +1,137 @@
+#include "model/estafettebeheer.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zul {
+
+std::vector<Loper> LopersVanPloeg(const TOnderdeel& estafette, int ploeg, bool openWedstrijd) {
+    // One pass: the team's entries bucketed by leg, in list order.
+    std::array<std::vector<const TPrestatie*>, 256> perPositie;
+    for (const auto& pr : estafette.Prestaties) {
+        if (pr->PloegNummer == ploeg) {
+            perPositie[pr->EstafettePositie].push_back(pr.get());
+        }
+    }
+    std::vector<Loper> lopers;
+    std::size_t gat = 1;
+    while (gat < perPositie.size() && !perPositie[gat].empty()) {
+        for (const TPrestatie* pr : perPositie[gat]) {
+            lopers.push_back({pr->Startnummer, LoperStand::MetPositie});
+        }
+        ++gat;
+    }
+    for (const auto& pr : estafette.Prestaties) {
+        if (pr->PloegNummer == ploeg &&
+            (pr->EstafettePositie == 0 || pr->EstafettePositie >= gat)) {
+            lopers.push_back({pr->Startnummer, LoperStand::ZonderPositie});
+        }
+    }
+    if (openWedstrijd && ploeg != -1) {
+        for (const auto& pr : estafette.Prestaties) {
+            if (pr->PloegNummer == -1) {
+                lopers.push_back({pr->Startnummer, LoperStand::ZonderPloeg});
+            }
+        }
+    }
+    return lopers;
+}
+
+std::string LoperRegel(const Loper& loper, std::string_view naam) {
+    static constexpr std::array<std::array<const char*, 2>, 3> haken{
+        {{"(", ")"}, {"[", "]"}, {"<", ">"}}};
+    const auto& h = haken[static_cast<std::size_t>(loper.Stand)];
+    return std::string(h[0]) + std::to_string(loper.Startnummer) + h[1] + " - " + std::string(naam);
+}
+
+std::unordered_map<std::int32_t, std::string> NamenPerStartnummer(const TWedstrijd& w,
+                                                                  int eersteCategorie) {
+    std::unordered_map<std::int32_t, std::string> namen;
+    auto neemOp = [&namen](const TCategorie& c) {
+        for (const auto& ploeg : c.Ploegen) {
+            for (const auto& d : ploeg->Deelnemers) {
+                namen.try_emplace(d->Startnummer, VolledigeNaam(*d));
+            }
+        }
+    };
+    if (const TCategorie* eigen = w.Categorie(eersteCategorie)) {
+        neemOp(*eigen);
+    }
+    for (int c = 0; c < w.AantalCategorieen(); ++c) {
+        if (c != eersteCategorie) {
+            neemOp(*w.Categorie(c));
+        }
+    }
+    return namen;
+}
+
+int MaxLopersPerPloeg(const TOnderdeel& estafette) {
+    return estafette.EstafetteAantalPerPloeg == 0 ? 4 : estafette.EstafetteAantalPerPloeg;
+}
+
+std::string TeVeelLopersMelding(int maximum, int aantal) {
+    return "Een estafetteploeg van dit onderdeel heeft ten hoogste " + std::to_string(maximum) +
+           " lopers; in deze opstelling staan er " + std::to_string(aantal) +
+           ". Kies een andere ploeg of maak een nieuwe ploeg aan.";
+}
+
+int ZetOpstelling(TOnderdeel& estafette, int ploeg, const std::vector<std::int32_t>& lopers) {
+    // The last entry of a number counts, as in the event's lookup.
+    std::unordered_map<std::int32_t, TPrestatie*> perStartnummer;
+    for (const auto& pr : estafette.Prestaties) {
+        perStartnummer[pr->Startnummer] = pr.get();
+    }
+    int positie = 0;
+    for (const std::int32_t s : lopers) {
+        const auto it = perStartnummer.find(s);
+        if (it == perStartnummer.end()) {
+            continue;
+        }
+        ++positie;
+        it->second->PloegNummer = ploeg;
+        it->second->EstafettePositie = AantalAlsByte(positie);
+    }
+    return positie;
+}
+
+std::string PloegLijstItem(const TPloeg& ploeg, bool eersteDivisie) {
+    std::string item = ploeg.Naam.str();
+    if (eersteDivisie) {
+        item += " :-: volgorde(" + std::to_string(ploeg.Lootvolgorde) + ")";
+        if (ploeg.BeginPunten > 0) {
+            item += " + " + std::to_string(ploeg.BeginPunten) + "ptn";
+        }
+    }
+    return item;
+}
+
+std::vector<int> GetoondePloegen(const TCategorie& categorie, int index, int altijd) {
+    std::vector<int> ploegen;
+    for (int i = 0; i < categorie.AantalPloegen(); ++i) {
+        if (categorie.Ploeg(i)->Nummer == index || i == altijd) {
+            ploegen.push_back(i);
+        }
+    }
+    return ploegen;
+}
+
+std::vector<std::string> GroepRegels(const TOnderdeel& onderdeel) {
+    const int groepen = std::max(onderdeel.AantalGroepen, 0);
+    std::vector<int> aantal(static_cast<std::size_t>(groepen) + 1, 0);
+    for (const auto& pr : onderdeel.Prestaties) {
+        if (pr->Groep >= 1 && pr->Groep <= groepen) {
+            ++aantal[pr->Groep];
+        }
+    }
+    std::vector<std::string> regels;
+    regels.reserve(static_cast<std::size_t>(groepen));
+    for (int n = 1; n <= groepen; ++n) {
+        regels.push_back("Groep " + std::to_string(n) + ": " +
+                         std::to_string(aantal[static_cast<std::size_t>(n)]));
+    }
+    return regels;
+}
+
+int HoogsteGroep(const TOnderdeel& onderdeel) { return std::clamp(onderdeel.AantalGroepen, 1, 99); }
+
+} // namespace zul

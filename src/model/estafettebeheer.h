@@ -1,0 +1,88 @@
+#pragma once
+// Relay teams and groups of an event: the line-up of a relay team as the
+// relay dialog shows it, placing that line-up in the entries, and the
+// number of athletes per group that the group dialog shows.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "model/wedstrijd.h"
+
+namespace zul {
+
+inline constexpr const char* kSelecteerEstafettePloeg =
+    "Selecteer een ploeg waar de deelnemer aan moet worden toegevoegd";
+
+// How a runner stands in the line-up of a relay team.
+enum class LoperStand {
+    MetPositie,    // "(12)": has a leg in the team
+    ZonderPositie, // "[12]": in the team, without a valid leg
+    ZonderPloeg,   // "<12>": in no relay team yet (open meet)
+};
+
+struct Loper {
+    std::int32_t Startnummer = 0;
+    LoperStand Stand = LoperStand::MetPositie;
+    bool operator==(const Loper&) const = default;
+};
+
+// The runners of relay team `ploeg` of the relay event, in the dialog's
+// order: those with legs 1, 2, ... up to the first leg nobody has, then the
+// team's runners without a leg before that gap, then (open meet only)
+// every entry that is in no relay team.
+std::vector<Loper> LopersVanPloeg(const TOnderdeel& estafette, int ploeg, bool openWedstrijd);
+
+// "(12) - Jan van Dijk", with "[" "]" or "<" ">" by the runner's stand.
+std::string LoperRegel(const Loper& loper, std::string_view naam);
+
+// Names of the meet's participants by start number, built once for a
+// line-up; the current category's teams are searched first, and within a
+// team the first holder of a number counts, as in the team's lookup.
+std::unordered_map<std::int32_t, std::string> NamenPerStartnummer(const TWedstrijd& w,
+                                                                  int eersteCategorie);
+
+// Exchanges the item at `index` with its neighbour above (richting -1) or
+// below (+1); returns the item's new index, or `index` when it cannot move.
+template <typename T> int VerplaatsLoper(std::vector<T>& lijst, int index, int richting) {
+    const int doel = index + richting;
+    const int n = static_cast<int>(lijst.size());
+    if (index < 0 || index >= n || doel < 0 || doel >= n) {
+        return index;
+    }
+    std::swap(lijst[static_cast<std::size_t>(index)], lijst[static_cast<std::size_t>(doel)]);
+    return doel;
+}
+
+// Runners a relay team may have: the event's team size, four when none
+// was set (as the events page shows it).
+int MaxLopersPerPloeg(const TOnderdeel& estafette);
+
+// Refusal of a line-up longer than the team size.
+std::string TeVeelLopersMelding(int maximum, int aantal);
+
+// Gives the listed runners legs 1, 2, ... in team `ploeg`; each runner's
+// entry in the event (the last one, as lookups do) is changed. Returns the
+// number of runners placed; start numbers without an entry are skipped.
+int ZetOpstelling(TOnderdeel& estafette, int ploeg, const std::vector<std::int32_t>& lopers);
+
+// A team as the competition teams list shows it: its name, and in the
+// first division " :-: volgorde(n)" and " + p ptn" for points carried over.
+std::string PloegLijstItem(const TPloeg& ploeg, bool eersteDivisie);
+
+// The club teams that the teams list shows for category `index` (those
+// numbered with the category's position), and team `altijd` as well, so
+// that a participant's own team can always be chosen.
+std::vector<int> GetoondePloegen(const TCategorie& categorie, int index, int altijd);
+
+// One line per group 1 .. AantalGroepen: "Groep n: " and its number of
+// entries, counted in one pass over the entries.
+std::vector<std::string> GroepRegels(const TOnderdeel& onderdeel);
+
+// The highest group that can be chosen: the event's number of groups,
+// within the 1 to 99 of the group choice.
+int HoogsteGroep(const TOnderdeel& onderdeel);
+
+} // namespace zul
