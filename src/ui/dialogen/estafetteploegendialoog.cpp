@@ -1,0 +1,270 @@
+#include "ui/dialogen/estafetteploegendialoog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "basis/gebruiker.h"
+#include "model/categorie.h"
+#include "model/programma.h"
+#include "ui/dialogen/nieuweestafetteploegdialoog.h"
+#include "ui/gedeeld/controls.h"
+#include "ui/gedeeld/hints.h"
+
+namespace zul {
+
+EstafettePloegenDialoog::EstafettePloegenDialoog(QWidget* ouder) : QDialog(ouder) {
+    setObjectName(QStringLiteral("TF_EstafettePloegen"));
+    setWindowTitle(QStringLiteral("Estafette ploegen"));
+    // No close box: the dialog is left through "OK" or "Annuleer".
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    MaakControls();
+    MaakLayout();
+    TF_NieuweEstafettePloeg = new NieuweEstafettePloegDialoog(this);
+
+    connect(LB_Ploegen, &QListWidget::currentRowChanged, this, [this] { LB_PloegenClick(); });
+    connect(B_PloegAanmaken, &QPushButton::clicked, this, [this] { B_PloegAanmakenClick(); });
+    connect(SB_VerplaatsUp, &QToolButton::clicked, this, [this] { SB_VerplaatsUpClick(); });
+    connect(SB_VerplaatsDown, &QToolButton::clicked, this, [this] { SB_VerplaatsDownClick(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(B_Annuleer, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void EstafettePloegenDialoog::MaakControls() {
+    Label5 = Maak<QLabel>(this, "Label5", QStringLiteral("Onderdeel:"));
+    QFont vet = Label5->font();
+    vet.setBold(true);
+    Label5->setFont(vet);
+    Label2 = Maak<QLabel>(this, "Label2");
+    Label1 = Maak<QLabel>(this, "Label1", QStringLiteral("Deelnemer toevoegen bij ploeg:"));
+    LB_Ploegen = Maak<QListWidget>(this, "LB_Ploegen");
+    Label1->setBuddy(LB_Ploegen);
+    ZetHint(LB_Ploegen, QStringLiteral("Estafetteploeg|Kies de ploeg waarin de deelnemer loopt; "
+                                       "rechts staan dan de lopers van die ploeg."));
+    B_PloegAanmaken =
+        Maak<QPushButton>(this, "B_PloegAanmaken", QStringLiteral("Nieuwe ploeg aanmaken"));
+    B_PloegAanmaken->setAutoDefault(false);
+    ZetHint(B_PloegAanmaken, QStringLiteral("Een nieuwe estafetteploeg voor dit onderdeel"));
+    Label4 = Maak<QLabel>(this, "Label4", QStringLiteral("De volgorde van de lopers"));
+    LB_Deelnemers = Maak<QListWidget>(this, "LB_Deelnemers");
+    Label4->setBuddy(LB_Deelnemers);
+    ZetHint(LB_Deelnemers,
+            QStringLiteral("Lopers in volgorde|(nr): loper met een plaats in de ploeg, [nr]: "
+                           "loper van de ploeg zonder geldige plaats, <nr>: nog in geen ploeg. "
+                           "Met OK krijgen alle lopers hun plaats in deze volgorde."));
+    SB_VerplaatsUp = Maak<QToolButton>(this, "SB_VerplaatsUp");
+    SB_VerplaatsUp->setArrowType(Qt::UpArrow);
+    SB_VerplaatsUp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
+    ZetHint(SB_VerplaatsUp, QStringLiteral("Loper naar voren (Ctrl+Omhoog)"));
+    SB_VerplaatsDown = Maak<QToolButton>(this, "SB_VerplaatsDown");
+    SB_VerplaatsDown->setArrowType(Qt::DownArrow);
+    SB_VerplaatsDown->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down));
+    ZetHint(SB_VerplaatsDown, QStringLiteral("Loper naar achteren (Ctrl+Omlaag)"));
+    Label3 = Maak<QLabel>(this, "Label3", QStringLiteral("Max aantal deelnemers: 0"));
+    Button1 = Maak<QPushButton>(this, "Button1", QStringLiteral("OK"));
+    Button1->setDefault(true);
+    ZetHint(Button1, QStringLiteral("Ploeg en volgorde opslaan"));
+    B_Annuleer = Maak<QPushButton>(this, "B_Annuleer", QStringLiteral("Annuleer"));
+    B_Annuleer->setAutoDefault(false);
+    ZetHint(B_Annuleer, QStringLiteral("Sluiten zonder de ploegen te wijzigen (Esc)"));
+
+    const QFontMetrics fm = LB_Deelnemers->fontMetrics();
+    const int hoogte = fm.lineSpacing() * 8 + 8;
+    LB_Ploegen->setMinimumSize(fm.averageCharWidth() * 28, hoogte);
+    LB_Deelnemers->setMinimumSize(
+        fm.horizontalAdvance(QStringLiteral("(9999) - ")) + fm.averageCharWidth() * 32, hoogte);
+}
+
+void EstafettePloegenDialoog::MaakLayout() {
+    auto* pijlen = new QVBoxLayout;
+    pijlen->addStretch();
+    pijlen->addWidget(SB_VerplaatsUp);
+    pijlen->addWidget(SB_VerplaatsDown);
+    pijlen->addStretch();
+
+    auto* raster = new QGridLayout;
+    raster->addWidget(Label1, 0, 0);
+    raster->addWidget(Label4, 0, 1);
+    raster->addWidget(LB_Ploegen, 1, 0);
+    raster->addWidget(LB_Deelnemers, 1, 1);
+    raster->addLayout(pijlen, 1, 2);
+    raster->addWidget(B_PloegAanmaken, 2, 0, Qt::AlignLeft);
+    raster->addWidget(Label3, 2, 1);
+    raster->setColumnStretch(1, 1);
+
+    auto* knoppen = new QHBoxLayout;
+    knoppen->addStretch();
+    knoppen->addWidget(Button1);
+    knoppen->addWidget(B_Annuleer);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label5);
+    layout->addWidget(Label2);
+    layout->addSpacing(6);
+    layout->addLayout(raster);
+    layout->addLayout(knoppen);
+}
+
+bool EstafettePloegenDialoog::IsCompetitie() const {
+    return p_ != nullptr && p_->Wedstrijd && p_->Wedstrijd->IsCompetitie();
+}
+
+bool EstafettePloegenDialoog::Kies(Programma& p, int onderdeel, std::int32_t startnummer,
+                                   const std::string& naam, const std::string& vereniging) {
+    TCategorie* categorie = p.Categorie();
+    onderdeel_ = categorie != nullptr ? categorie->Onderdeel(onderdeel) : nullptr;
+    if (onderdeel_ == nullptr) {
+        return false;
+    }
+    p_ = &p;
+    startnummer_ = startnummer;
+    naam_ = naam;
+    vereniging_ = vereniging;
+    Label5->setText(Q(onderdeel_->Naam.str()));
+    namen_ = NamenPerStartnummer(*p.Wedstrijd, p.HuidigeCategorie);
+    FormShow();
+    const bool opgeslagen = exec() == QDialog::Accepted;
+    p_ = nullptr;
+    onderdeel_ = nullptr;
+    namen_.clear();
+    lopers_.clear();
+    return opgeslagen;
+}
+
+void EstafettePloegenDialoog::FormShow() {
+    Label2->setText(Q(naam_ + " (" + vereniging_ + ")"));
+    Label3->setText(
+        QStringLiteral("Max aantal deelnemers: %1").arg(MaxLopersPerPloeg(*onderdeel_)));
+    lopers_.clear();
+    LB_Deelnemers->clear();
+    VulPloegen();
+    const bool competitie = IsCompetitie();
+    LB_Ploegen->setEnabled(!competitie);
+    B_PloegAanmaken->setVisible(!competitie);
+    if (competitie) {
+        const auto it = std::find(ploegVanRegel_.begin(), ploegVanRegel_.end(), p_->HuidigePloeg);
+        if (it != ploegVanRegel_.end()) {
+            const QSignalBlocker stil(LB_Ploegen);
+            LB_Ploegen->setCurrentRow(static_cast<int>(it - ploegVanRegel_.begin()));
+        }
+        LB_PloegenClick();
+        LB_Deelnemers->setFocus();
+    } else {
+        LB_Ploegen->setFocus();
+    }
+}
+
+void EstafettePloegenDialoog::VulPloegen() {
+    const QSignalBlocker stil(LB_Ploegen);
+    LB_Ploegen->clear();
+    ploegVanRegel_.clear();
+    if (IsCompetitie()) {
+        const TCategorie& c = *p_->Categorie();
+        const bool eersteDivisie = p_->Wedstrijd->CompetitieKeuze == 2;
+        for (int i : GetoondePloegen(c, p_->HuidigeCategorie, p_->HuidigePloeg)) {
+            LB_Ploegen->addItem(Q(PloegLijstItem(*c.Ploeg(i), eersteDivisie)));
+            ploegVanRegel_.push_back(i);
+        }
+    } else {
+        for (std::size_t i = 0; i < onderdeel_->EstafettePloegen.size(); ++i) {
+            LB_Ploegen->addItem(Q(onderdeel_->EstafettePloegen[i].str()));
+            ploegVanRegel_.push_back(static_cast<int>(i));
+        }
+    }
+    LB_Ploegen->setCurrentRow(-1);
+}
+
+int EstafettePloegenDialoog::GekozenPloeg() const {
+    const int regel = LB_Ploegen->currentRow();
+    if (regel < 0 || regel >= static_cast<int>(ploegVanRegel_.size()) ||
+        LB_Ploegen->selectedItems().isEmpty()) {
+        return -1;
+    }
+    return ploegVanRegel_[static_cast<std::size_t>(regel)];
+}
+
+void EstafettePloegenDialoog::LB_PloegenClick() {
+    if (onderdeel_ == nullptr) {
+        return;
+    }
+    const int ploeg = GekozenPloeg();
+    lopers_ =
+        ploeg < 0 ? std::vector<Loper>{} : LopersVanPloeg(*onderdeel_, ploeg, !IsCompetitie());
+    // The participant the dialog is for is where the user starts moving.
+    int eigen = -1;
+    for (std::size_t i = 0; i < lopers_.size(); ++i) {
+        if (lopers_[i].Startnummer == startnummer_) {
+            eigen = static_cast<int>(i);
+        }
+    }
+    ToonLopers(eigen);
+}
+
+void EstafettePloegenDialoog::ToonLopers(int geselecteerd) {
+    LB_Deelnemers->clear();
+    for (const Loper& l : lopers_) {
+        const auto naam = namen_.find(l.Startnummer);
+        LB_Deelnemers->addItem(
+            Q(LoperRegel(l, naam != namen_.end() ? naam->second : std::string())));
+    }
+    if (geselecteerd >= 0) {
+        LB_Deelnemers->setCurrentRow(geselecteerd);
+    }
+}
+
+void EstafettePloegenDialoog::Verplaats(int richting) {
+    const int regel = LB_Deelnemers->selectedItems().isEmpty() ? -1 : LB_Deelnemers->currentRow();
+    ToonLopers(VerplaatsLoper(lopers_, regel, richting));
+}
+
+void EstafettePloegenDialoog::SB_VerplaatsUpClick() { Verplaats(-1); }
+
+void EstafettePloegenDialoog::SB_VerplaatsDownClick() { Verplaats(+1); }
+
+void EstafettePloegenDialoog::B_PloegAanmakenClick() {
+    if (p_ == nullptr || IsCompetitie()) {
+        return;
+    }
+    p_->Gewijzigd = 1;
+    const std::optional<std::string> naam = TF_NieuweEstafettePloeg->VraagNaam(*p_, vereniging_);
+    if (!naam) {
+        return;
+    }
+    onderdeel_->EstafettePloegen.emplace_back(*naam);
+    VulPloegen();
+    LB_Ploegen->setCurrentRow(LB_Ploegen->count() - 1);
+    LB_Ploegen->setFocus();
+}
+
+void EstafettePloegenDialoog::Button1Click() {
+    if (p_ == nullptr) {
+        reject();
+        return;
+    }
+    const int ploeg = GekozenPloeg();
+    if (ploeg < 0) {
+        p_->gebruiker().meld(Soort::Informatie, kSelecteerEstafettePloeg);
+        return;
+    }
+    const int maximum = MaxLopersPerPloeg(*onderdeel_);
+    if (static_cast<int>(lopers_.size()) > maximum) {
+        p_->gebruiker().meld(Soort::Waarschuwing,
+                             TeVeelLopersMelding(maximum, static_cast<int>(lopers_.size())));
+        return;
+    }
+    std::vector<std::int32_t> nummers;
+    nummers.reserve(lopers_.size());
+    for (const Loper& l : lopers_) {
+        nummers.push_back(l.Startnummer);
+    }
+    ZetOpstelling(*onderdeel_, ploeg, nummers);
+    p_->Gewijzigd = 1;
+    accept();
+}
+
+} // namespace zul
