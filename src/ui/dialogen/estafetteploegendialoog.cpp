@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -27,7 +28,12 @@ EstafettePloegenDialoog::EstafettePloegenDialoog(QWidget* ouder) : QDialog(ouder
     MaakLayout();
     TF_NieuweEstafettePloeg = new NieuweEstafettePloegDialoog(this);
 
+    // A click makes a line current before it selects it, the arrow keys
+    // select before they make current: the runners follow once both agree.
     connect(LB_Ploegen, &QListWidget::currentRowChanged, this, [this] { LB_PloegenClick(); });
+    connect(LB_Ploegen, &QListWidget::itemSelectionChanged, this, [this] { LB_PloegenClick(); });
+    LB_Ploegen->installEventFilter(this);
+    LB_Deelnemers->installEventFilter(this);
     connect(B_PloegAanmaken, &QPushButton::clicked, this, [this] { B_PloegAanmakenClick(); });
     connect(SB_VerplaatsUp, &QToolButton::clicked, this, [this] { SB_VerplaatsUpClick(); });
     connect(SB_VerplaatsDown, &QToolButton::clicked, this, [this] { SB_VerplaatsDownClick(); });
@@ -59,11 +65,9 @@ void EstafettePloegenDialoog::MaakControls() {
                            "Met OK krijgen alle lopers hun plaats in deze volgorde."));
     SB_VerplaatsUp = Maak<QToolButton>(this, "SB_VerplaatsUp");
     SB_VerplaatsUp->setArrowType(Qt::UpArrow);
-    SB_VerplaatsUp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
     ZetHint(SB_VerplaatsUp, QStringLiteral("Loper naar voren (Ctrl+Omhoog)"));
     SB_VerplaatsDown = Maak<QToolButton>(this, "SB_VerplaatsDown");
     SB_VerplaatsDown->setArrowType(Qt::DownArrow);
-    SB_VerplaatsDown->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down));
     ZetHint(SB_VerplaatsDown, QStringLiteral("Loper naar achteren (Ctrl+Omlaag)"));
     Label3 = Maak<QLabel>(this, "Label3", QStringLiteral("Max aantal deelnemers: 0"));
     Button1 = Maak<QPushButton>(this, "Button1", QStringLiteral("OK"));
@@ -142,6 +146,7 @@ void EstafettePloegenDialoog::FormShow() {
         QStringLiteral("Max aantal deelnemers: %1").arg(MaxLopersPerPloeg(*onderdeel_)));
     lopers_.clear();
     LB_Deelnemers->clear();
+    getoondePloeg_ = -1;
     VulPloegen();
     const bool competitie = IsCompetitie();
     LB_Ploegen->setEnabled(!competitie);
@@ -157,6 +162,41 @@ void EstafettePloegenDialoog::FormShow() {
     } else {
         LB_Ploegen->setFocus();
     }
+}
+
+bool EstafettePloegenDialoog::VerplaatsMetToets(const QKeyEvent& toets) {
+    // Ctrl+arrow moves the runner wherever the focus is; the lists would
+    // otherwise only move their cursor.
+    if (toets.modifiers() != Qt::ControlModifier ||
+        (toets.key() != Qt::Key_Up && toets.key() != Qt::Key_Down)) {
+        return false;
+    }
+    Verplaats(toets.key() == Qt::Key_Up ? -1 : +1);
+    return true;
+}
+
+void EstafettePloegenDialoog::keyPressEvent(QKeyEvent* event) {
+    if (!VerplaatsMetToets(*event)) {
+        QDialog::keyPressEvent(event);
+    }
+}
+
+bool EstafettePloegenDialoog::eventFilter(QObject* object, QEvent* event) {
+    if ((object == LB_Ploegen || object == LB_Deelnemers) && event->type() == QEvent::KeyPress &&
+        VerplaatsMetToets(*static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
+    // With nothing chosen yet, the first arrow key or Space chooses the line
+    // under the cursor instead of passing it by.
+    if (object == LB_Ploegen && event->type() == QEvent::KeyPress &&
+        LB_Ploegen->selectedItems().isEmpty() && LB_Ploegen->currentItem() != nullptr) {
+        const int toets = static_cast<QKeyEvent*>(event)->key();
+        if (toets == Qt::Key_Down || toets == Qt::Key_Up || toets == Qt::Key_Space) {
+            LB_Ploegen->currentItem()->setSelected(true);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(object, event);
 }
 
 void EstafettePloegenDialoog::VulPloegen() {
@@ -181,8 +221,10 @@ void EstafettePloegenDialoog::VulPloegen() {
 
 int EstafettePloegenDialoog::GekozenPloeg() const {
     const int regel = LB_Ploegen->currentRow();
+    // The list gets a current line on the focus alone; only a selected
+    // line is the user's choice.
     if (regel < 0 || regel >= static_cast<int>(ploegVanRegel_.size()) ||
-        LB_Ploegen->selectedItems().isEmpty()) {
+        !LB_Ploegen->item(regel)->isSelected()) {
         return -1;
     }
     return ploegVanRegel_[static_cast<std::size_t>(regel)];
@@ -218,8 +260,7 @@ void EstafettePloegenDialoog::ToonLopers(int geselecteerd) {
 }
 
 void EstafettePloegenDialoog::Verplaats(int richting) {
-    const int regel = LB_Deelnemers->selectedItems().isEmpty() ? -1 : LB_Deelnemers->currentRow();
-    ToonLopers(VerplaatsLoper(lopers_, regel, richting));
+    ToonLopers(VerplaatsLoper(lopers_, LB_Deelnemers->currentRow(), richting));
 }
 
 void EstafettePloegenDialoog::SB_VerplaatsUpClick() { Verplaats(-1); }
@@ -237,6 +278,7 @@ void EstafettePloegenDialoog::B_PloegAanmakenClick() {
     }
     onderdeel_->EstafettePloegen.emplace_back(*naam);
     VulPloegen();
+    getoondePloeg_ = -1;
     LB_Ploegen->setCurrentRow(LB_Ploegen->count() - 1);
     LB_Ploegen->setFocus();
 }

@@ -11,6 +11,7 @@
 
 #include "model/estafettebeheer.h"
 
+class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -61,12 +62,17 @@ class EstafettePloegenDialoog : public QDialog {
     void SB_VerplaatsDownClick();
     void Button1Click();
 
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     void MaakControls();
     void MaakLayout();
     void VulPloegen();
     void ToonLopers(int geselecteerd);
     void Verplaats(int richting);
+    bool VerplaatsMetToets(const QKeyEvent& toets);
     bool IsCompetitie() const;
     // The relay team of the selected line of LB_Ploegen; -1 when none.
     int GekozenPloeg() const;
@@ -78,6 +84,8 @@ class EstafettePloegenDialoog : public QDialog {
     std::string vereniging_;
     // Relay team of each line of LB_Ploegen.
     std::vector<int> ploegVanRegel_;
+    // The relay team whose runners LB_Deelnemers shows; -1 when none.
+    int getoondePloeg_ = -1;
     // The runners as LB_Deelnemers shows them.
     std::vector<Loper> lopers_;
     std::unordered_map<std::int32_t, std::string> namen_;
