@@ -1,11 +1,14 @@
 #include "ui/dialogen/estafetteploegendialoog.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -217,6 +220,16 @@ void EstafettePloegenDialoog::VulPloegen() {
         }
     }
     LB_Ploegen->setCurrentRow(-1);
+    // Wide enough for the longest team (a first-division item carries its
+    // draw order), within reason.
+    const QFontMetrics fm = LB_Ploegen->fontMetrics();
+    int breedte = fm.averageCharWidth() * 28;
+    for (int i = 0; i < LB_Ploegen->count(); ++i) {
+        breedte = std::max(breedte, fm.horizontalAdvance(LB_Ploegen->item(i)->text()));
+    }
+    LB_Ploegen->setMinimumWidth(std::min(breedte, fm.averageCharWidth() * 60) +
+                                2 * LB_Ploegen->frameWidth() + fm.averageCharWidth() * 2 +
+                                LB_Ploegen->verticalScrollBar()->sizeHint().width());
 }
 
 int EstafettePloegenDialoog::GekozenPloeg() const {

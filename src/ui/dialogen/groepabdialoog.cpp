@@ -1,5 +1,7 @@
 #include "ui/dialogen/groepabdialoog.h"
 
+#include <algorithm>
+
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "model/estafettebeheer.h"
@@ -54,9 +57,8 @@ void GroepABDialoog::MaakControls() {
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ZetHint(Memo1, QStringLiteral("Het aantal deelnemers dat al in elke groep is ingedeeld."));
     const QFontMetrics fm = Memo1->fontMetrics();
-    Memo1->setFixedSize(fm.horizontalAdvance(QStringLiteral("Groep 99: 9999")) +
-                            fm.averageCharWidth() * 6,
-                        fm.lineSpacing() * 6 + 8);
+    Memo1->setFixedWidth(fm.horizontalAdvance(QStringLiteral("Groep 99: 9999")) +
+                         fm.averageCharWidth() * 6);
     Button1 = Maak<QPushButton>(this, "Button1", QStringLiteral("OK"));
     Button1->setDefault(true);
     ZetHint(Button1, QStringLiteral("Deelnemer in deze groep indelen"));
@@ -90,6 +92,10 @@ int GroepABDialoog::KiesGroep(Programma& p, const TOnderdeel& onderdeel, const s
         regels << Q(regel);
     }
     Memo1->setPlainText(regels.join(QLatin1Char('\n')));
+    // As high as its lines, up to ten; more groups scroll.
+    const int zichtbaar = std::clamp(static_cast<int>(regels.size()), 1, 10);
+    Memo1->setFixedHeight(Memo1->fontMetrics().lineSpacing() * zichtbaar +
+                          2 * static_cast<int>(Memo1->document()->documentMargin()) + 4);
     HulpGroepAB = 1;
     SpinEdit1->setFocus();
     SpinEdit1->selectAll();
