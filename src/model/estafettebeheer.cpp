@@ -44,22 +44,31 @@ std::string LoperRegel(const Loper& loper, std::string_view naam) {
     return std::string(h[0]) + std::to_string(loper.Startnummer) + h[1] + " - " + std::string(naam);
 }
 
-std::unordered_map<std::int32_t, std::string> NamenPerStartnummer(const TWedstrijd& w,
-                                                                  int eersteCategorie) {
+std::unordered_map<std::int32_t, std::string>
+NamenVanLopers(const TWedstrijd& w, int eersteCategorie, const std::vector<Loper>& lopers) {
     std::unordered_map<std::int32_t, std::string> namen;
-    auto neemOp = [&namen](const TCategorie& c) {
+    for (const Loper& l : lopers) {
+        namen.try_emplace(l.Startnummer);
+    }
+    std::size_t teVinden = namen.size();
+    std::unordered_map<std::int32_t, bool> gevonden;
+    auto zoekIn = [&](const TCategorie& c) {
         for (const auto& ploeg : c.Ploegen) {
             for (const auto& d : ploeg->Deelnemers) {
-                namen.try_emplace(d->Startnummer, VolledigeNaam(*d));
+                const auto it = namen.find(d->Startnummer);
+                if (it != namen.end() && gevonden.try_emplace(d->Startnummer, true).second) {
+                    it->second = VolledigeNaam(*d);
+                    --teVinden;
+                }
             }
         }
     };
     if (const TCategorie* eigen = w.Categorie(eersteCategorie)) {
-        neemOp(*eigen);
+        zoekIn(*eigen);
     }
-    for (int c = 0; c < w.AantalCategorieen(); ++c) {
+    for (int c = 0; c < w.AantalCategorieen() && teVinden > 0; ++c) {
         if (c != eersteCategorie) {
-            neemOp(*w.Categorie(c));
+            zoekIn(*w.Categorie(c));
         }
     }
     return namen;
@@ -76,20 +85,27 @@ std::string TeVeelLopersMelding(int maximum, int aantal) {
 }
 
 int ZetOpstelling(TOnderdeel& estafette, int ploeg, const std::vector<std::int32_t>& lopers) {
-    // The last entry of a number counts, as in the event's lookup.
+    // Only the listed numbers are looked up, in one walk; the last entry of
+    // a number counts, as in the event's lookup.
     std::unordered_map<std::int32_t, TPrestatie*> perStartnummer;
+    for (const std::int32_t s : lopers) {
+        perStartnummer.try_emplace(s, nullptr);
+    }
     for (const auto& pr : estafette.Prestaties) {
-        perStartnummer[pr->Startnummer] = pr.get();
+        const auto it = perStartnummer.find(pr->Startnummer);
+        if (it != perStartnummer.end()) {
+            it->second = pr.get();
+        }
     }
     int positie = 0;
     for (const std::int32_t s : lopers) {
-        const auto it = perStartnummer.find(s);
-        if (it == perStartnummer.end()) {
+        TPrestatie* pr = perStartnummer[s];
+        if (pr == nullptr) {
             continue;
         }
         ++positie;
-        it->second->PloegNummer = ploeg;
-        it->second->EstafettePositie = AantalAlsByte(positie);
+        pr->PloegNummer = ploeg;
+        pr->EstafettePositie = AantalAlsByte(positie);
     }
     return positie;
 }

@@ -38,11 +38,12 @@ std::vector<Loper> LopersVanPloeg(const TOnderdeel& estafette, int ploeg, bool o
 // "(12) - Jan van Dijk", with "[" "]" or "<" ">" by the runner's stand.
 std::string LoperRegel(const Loper& loper, std::string_view naam);
 
-// Names of the meet's participants by start number, built once for a
-// line-up; the current category's teams are searched first, and within a
-// team the first holder of a number counts, as in the team's lookup.
-std::unordered_map<std::int32_t, std::string> NamenPerStartnummer(const TWedstrijd& w,
-                                                                  int eersteCategorie);
+// The names of the runners (as the team's name lookup gives them), found
+// in one walk over the meet's participants; the current category's teams
+// are searched first, and within a team the first holder of a number
+// counts. A runner nobody holds gets an empty name.
+std::unordered_map<std::int32_t, std::string>
+NamenVanLopers(const TWedstrijd& w, int eersteCategorie, const std::vector<Loper>& lopers);
 
 // Exchanges the item at `index` with its neighbour above (richting -1) or
 // below (+1); returns the item's new index, or `index` when it cannot move.

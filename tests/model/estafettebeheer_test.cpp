@@ -142,7 +142,7 @@ TEST(MaxLopersPerPloeg, ZonderPloeggrootteVier) {
     EXPECT_NE(TeVeelLopersMelding(4, 5).find("staan er 5"), std::string::npos);
 }
 
-TEST(NamenPerStartnummer, EigenCategorieEerstEnDeEersteHouder) {
+TEST(NamenVanLopers, EigenCategorieEerstEnDeEersteHouder) {
     TWedstrijd w;
     TCategorie& a = MaakTestCategorie(w, "A");
     TCategorie& b = MaakTestCategorie(w, "B");
@@ -150,10 +150,14 @@ TEST(NamenPerStartnummer, EigenCategorieEerstEnDeEersteHouder) {
     MaakTestDeelnemer(a, 0, 1, "Tweede");
     MaakTestDeelnemer(b, 0, 1, "AndereCategorie");
     MaakTestDeelnemer(b, 0, 2, "Dijk").Tussenvoegsels = "van";
-    const auto vanB = NamenPerStartnummer(w, 1);
+    MaakTestDeelnemer(b, 0, 3, "NietGevraagd");
+    const std::vector<Loper> lopers{{1, S::MetPositie}, {2, S::ZonderPloeg}, {9, S::MetPositie}};
+    const auto vanB = NamenVanLopers(w, 1, lopers);
+    EXPECT_EQ(vanB.size(), 3u);
     EXPECT_EQ(vanB.at(1), "AndereCategorie");
     EXPECT_EQ(vanB.at(2), "van Dijk");
-    EXPECT_EQ(NamenPerStartnummer(w, 0).at(1), "Jan Eerst");
+    EXPECT_EQ(vanB.at(9), "");
+    EXPECT_EQ(NamenVanLopers(w, 0, lopers).at(1), "Jan Eerst");
 }
 
 TEST(PloegLijstItem, AlleenInDeEersteDivisieVolgordeEnPunten) {

@@ -133,7 +133,6 @@ bool EstafettePloegenDialoog::Kies(Programma& p, int onderdeel, std::int32_t sta
     naam_ = naam;
     vereniging_ = vereniging;
     Label5->setText(Q(onderdeel_->Naam.str()));
-    namen_ = NamenPerStartnummer(*p.Wedstrijd, p.HuidigeCategorie);
     FormShow();
     const bool opgeslagen = exec() == QDialog::Accepted;
     p_ = nullptr;
@@ -248,8 +247,15 @@ void EstafettePloegenDialoog::LB_PloegenClick() {
         return;
     }
     const int ploeg = GekozenPloeg();
+    // Both signals of one click come here; the second must not undo an
+    // order the user has begun to change.
+    if (ploeg == getoondePloeg_) {
+        return;
+    }
+    getoondePloeg_ = ploeg;
     lopers_ =
         ploeg < 0 ? std::vector<Loper>{} : LopersVanPloeg(*onderdeel_, ploeg, !IsCompetitie());
+    namen_ = NamenVanLopers(*p_->Wedstrijd, p_->HuidigeCategorie, lopers_);
     // The participant the dialog is for is where the user starts moving.
     int eigen = -1;
     for (std::size_t i = 0; i < lopers_.size(); ++i) {
@@ -284,7 +290,7 @@ void EstafettePloegenDialoog::B_PloegAanmakenClick() {
     if (p_ == nullptr || IsCompetitie()) {
         return;
     }
-    p_->Gewijzigd = 1;
+    // "Opslaan" marks the meet changed; Annuleer changes nothing.
     const std::optional<std::string> naam = TF_NieuweEstafettePloeg->VraagNaam(*p_, vereniging_);
     if (!naam) {
         return;
