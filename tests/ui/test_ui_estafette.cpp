@@ -219,10 +219,11 @@ class EstafetteTest : public QObject {
             const char* naam;
             bool kiesPloeg;
             std::string melding;
+            bool metEsc;
         };
         const Geval gevallen[] = {
-            {"te veel lopers", true, TeVeelLopersMelding(4, 5)},
-            {"geen ploeg", false, kSelecteerEstafettePloeg},
+            {"te veel lopers", true, TeVeelLopersMelding(4, 5), true},
+            {"geen ploeg", false, kSelecteerEstafettePloeg, false},
         };
         for (const Geval& g : gevallen) {
             Opstelling o;
@@ -237,7 +238,12 @@ class EstafetteTest : public QObject {
                 }
                 dlg->Button1->click();
                 blijftOpen = dlg->isVisible();
-                QTest::keyClick(dlg, Qt::Key_Escape);
+                if (g.metEsc) {
+                    QTest::keyClick(dlg, Qt::Key_Escape);
+                } else {
+                    dlg->B_Annuleer->click();
+                }
+                QVERIFY(!dlg->isVisible());
             });
             QVERIFY2(blijftOpen, g.naam);
             QVERIFY2(!opgeslagen, g.naam);
