@@ -28,7 +28,6 @@ PloegenPagina::PloegenPagina(HoofdVenster& venster)
 
     connect(CB_Competitiecategorieen, &QComboBox::currentIndexChanged, this,
             [this] { CB_CompetitiecategorieenChange(); });
-    connect(E_NaamPloeg, &QLineEdit::returnPressed, this, [this] { B_PloegToevoegenClick(); });
     connect(B_PloegToevoegen, &QPushButton::clicked, this, [this] { B_PloegToevoegenClick(); });
     connect(B_Ploegenverwijderen, &QPushButton::clicked, this,
             [this] { B_PloegenverwijderenClick(); });
