@@ -34,6 +34,7 @@ BeginPuntenDialoog::BeginPuntenDialoog(QWidget* ouder) : QDialog(ouder) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(regel);
     layout->addLayout(knoppen);
+    setMinimumWidth(300);
 }
 
 std::optional<std::int32_t> BeginPuntenDialoog::Kies(Gebruiker& gebruiker, std::int32_t huidig) {

@@ -38,7 +38,7 @@ CompetitieControleDialoog::CompetitieControleDialoog(Programma& p, QWidget* oude
     layout->addWidget(L_Kop);
     layout->addWidget(M_Fouten, 1);
     layout->addLayout(knoppen);
-    resize(760, 420);
+    resize(1000, 460);
 }
 
 void CompetitieControleDialoog::Toon() {
