@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "basis/tekst.h"
 #include "model/deelnemerbeheer.h"
@@ -243,6 +244,16 @@ std::vector<std::string> ControleerCompetitie(TWedstrijd& w) {
     w.TelOnderdelenDeelnemers();
 
     for (const auto& c : w.Categorieen) {
+        // Who is entered where, once per event, so that counting a team's
+        // members does not search the entries once per member.
+        std::vector<std::unordered_set<std::int32_t>> ingeschreven;
+        ingeschreven.reserve(c->Onderdelen.size());
+        for (const auto& o : c->Onderdelen) {
+            auto& nummers = ingeschreven.emplace_back();
+            for (const auto& pr : o->Prestaties) {
+                nummers.insert(pr->Startnummer);
+            }
+        }
         for (const auto& t : c->Ploegen) {
             if (!eigen) {
                 for (const auto& d : t->Deelnemers) {
@@ -257,11 +268,12 @@ std::vector<std::string> ControleerCompetitie(TWedstrijd& w) {
                 }
             }
             const std::string achter = t->Naam.str() + " (" + c->Naam.str() + ")";
-            for (const auto& o : c->Onderdelen) {
-                const int k = static_cast<int>(
-                    std::count_if(t->Deelnemers.begin(), t->Deelnemers.end(), [&o](const auto& d) {
-                        return o->ZoekPrestatie(d->Startnummer) >= 0;
-                    }));
+            for (std::size_t oi = 0; oi < c->Onderdelen.size(); ++oi) {
+                const TOnderdeel* o = c->Onderdelen[oi].get();
+                const auto& nummers = ingeschreven[oi];
+                const int k = static_cast<int>(std::count_if(
+                    t->Deelnemers.begin(), t->Deelnemers.end(),
+                    [&nummers](const auto& d) { return nummers.contains(d->Startnummer); }));
                 if (o->IsEstafette()) {
                     // A relay whose team size was never set runs with the
                     // four its field shows.
