@@ -128,6 +128,17 @@ class PloegenTest : public QObject {
         QVERIFY(pg.B_PuntenWijzigen->isVisible());
         QCOMPARE(pg.CB_VolgordePloeg->currentIndex(), 0);
 
+        // Enter walks from the name through the draw fields to "Toevoegen".
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pg.E_NaamPloeg));
+        QStringList stappen;
+        for (int i = 0; i < (lootschema ? 3 : 1); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            stappen << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(stappen, lootschema ? (QStringList{"CB_VolgordePloeg", "E_PuntenEersteWedstrijd",
+                                                    "B_PloegToevoegen"})
+                                     : QStringList{"B_PloegToevoegen"});
+
         pg.CB_Competitiecategorieen->setCurrentIndex(1);
         QCOMPARE(o.p.HuidigeCategorie, 1);
         QCOMPARE(Regels(pg.LB_ToonPloegen).size(), 1);

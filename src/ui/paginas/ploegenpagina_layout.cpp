@@ -109,6 +109,15 @@ void PloegenPagina::MaakLayout() {
     lijst->addLayout(knoppen);
     lijst->addStretch();
 
+    // In the first division the draw place and the points belong to the
+    // team being typed: they come before "Toevoegen" (hidden elsewhere, so
+    // there Enter goes from the name straight to "Toevoegen").
+    setTabOrder(CB_Competitiecategorieen, E_NaamPloeg);
+    setTabOrder(E_NaamPloeg, CB_VolgordePloeg);
+    setTabOrder(CB_VolgordePloeg, E_PuntenEersteWedstrijd);
+    setTabOrder(E_PuntenEersteWedstrijd, B_PloegToevoegen);
+    setTabOrder(B_PloegToevoegen, LB_ToonPloegen);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(L_Instructie);
     layout->addSpacing(8);
