@@ -14,13 +14,18 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "model/deelnemerbeheer.h"
 #include "model/onderdeelbeheer.h"
 #include "model/programma.h"
+#include "ui/dialogen/beginpuntendialoog.h"
 #include "ui/dialogen/categoriedialoog.h"
 #include "ui/dialogen/categorieoptiesdialoog.h"
+#include "ui/dialogen/competitiecontroledialoog.h"
+#include "ui/dialogen/competitiedeelnemersdialoog.h"
 #include "ui/dialogen/competitiekeuzedialoog.h"
 #include "ui/dialogen/extratijdstippendialoog.h"
 #include "ui/dialogen/instellingendialoog.h"
+#include "ui/dialogen/lootvolgordedialoog.h"
 #include "ui/dialogen/nieuwonderdeeldialoog.h"
 #include "ui/gedeeld/helpvenster.h"
 #include "ui/gedeeld/programmamappen.h"
@@ -30,6 +35,7 @@
 #include "ui/hoofdvenster/hoofdvenster.h"
 #include "ui/paginas/categorieenpagina.h"
 #include "ui/paginas/onderdelenpagina.h"
+#include "ui/paginas/ploegenpagina.h"
 #include "ui/paginas/wedstrijdgegevenspagina.h"
 
 using namespace zul;
@@ -108,6 +114,62 @@ void BewaarOnderdelen(HoofdVenster& v, const QString& voorvoegsel, int alleenCat
 }
 
 } // namespace
+
+// The competition teams: a first-division category with club teams, the
+// teams page, the check with findings and the team dialogs.
+void BewaarPloegen(HoofdVenster& v, Programma& p, const QString& voorvoegsel) {
+    p.Wedstrijd->WedstrijdType = 1;
+    p.Wedstrijd->CompetitieKeuze = 2;
+    auto c = std::make_unique<TCategorie>("Mannen Senioren ere divisie");
+    c->MaxAantalOnderdelen = 2;
+    c->MaxAantalEstafettes = 1;
+    const int ci = p.Wedstrijd->AantalCategorieen();
+    for (const char* naam : {"100m", "200m", "Verspringen", "Kogelstoten"}) {
+        auto o = std::make_unique<TOnderdeel>(naam);
+        o->MaxAantalDeelnemers = 2;
+        c->VoegOnderdeelToe(std::move(o));
+    }
+    const char* clubs[] = {"AV Hera", "Atletiekvereniging Lycurgus", "Phoenix", "AV Hera II"};
+    for (int t = 0; t < 4; ++t) {
+        auto ploeg = std::make_unique<TPloeg>(clubs[t], ci);
+        ploeg->Lootvolgorde = t + 1;
+        ploeg->BeginPunten = t == 0 ? 412 : 0;
+        for (int i = 0; i < 4; ++i) {
+            auto d = std::make_unique<TDeelnemer>(100 * (t + 1) + i);
+            d->Voornaam = i % 2 == 0 ? "Pieter" : "Kees";
+            d->Tussenvoegsels = i == 1 ? "van der" : "";
+            d->Achternaam = i % 2 == 0 ? "Jansen" : "Berg";
+            d->PloegNummer = std::to_string(t);
+            for (int e = 0; e < (t == 1 ? 4 : 2); ++e) {
+                SchrijfIn(*c->Onderdeel((i + e) % 4), d->Startnummer, t);
+            }
+            ploeg->VoegDeelnemerToe(std::move(d));
+        }
+        c->Ploegen.push_back(std::move(ploeg));
+    }
+    p.Wedstrijd->Categorieen.push_back(std::move(c));
+    v.CreateStartSubMenu(QString());
+    v.A_InvoerenPloegen->trigger();
+    PloegenPagina& pg = *v.TS_InvoerenPloegen;
+    pg.CB_Competitiecategorieen->setCurrentIndex(ci);
+    pg.LB_ToonPloegen->setCurrentRow(1);
+    Bewaar(&v, voorvoegsel + QStringLiteral("ploegen"));
+    pg.F_CompetitieControle->Toon();
+    Bewaar(pg.F_CompetitieControle, voorvoegsel + QStringLiteral("dialoog-competitiecontrole"));
+    pg.F_CompetitieControle->hide();
+    BewaarDialoog(pg.CompetitieVolgordeWijzigen,
+                  voorvoegsel + QStringLiteral("dialoog-lootvolgorde"));
+    BewaarDialoog(pg.CompetitieBeginPuntenWijzigen,
+                  voorvoegsel + QStringLiteral("dialoog-beginpunten"));
+    CompetitieDeelnemersDialoog& d = *pg.FormDeelnemersComp;
+    d.FormShow();
+    d.show();
+    d.CB_CategorieenCompetitie->setCurrentIndex(ci);
+    d.CB_PloegCompetitie->setCurrentIndex(1);
+    Bewaar(&d, voorvoegsel + QStringLiteral("dialoog-competitiedeelnemers"));
+    d.FormClose();
+    d.hide();
+}
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -206,6 +268,8 @@ int main(int argc, char* argv[]) {
         }
     }
     qInfo("tab: %s", qPrintable(volgorde.join(QStringLiteral(" > "))));
+    BewaarPloegen(v, p, voorvoegsel);
+
     for (const auto& b : gebruiker.Getoond()) {
         qInfo("%s: %s", SoortNaam(b.soort), b.tekst.c_str());
     }

@@ -323,6 +323,7 @@ void HoofdVenster::A_InvoerenWedstrijdOnderdelenExecute() {
 
 void HoofdVenster::A_InvoerenPloegenExecute() {
     ToonPagina(TS_InvoerenPloegen, QStringLiteral("Invoeren competitieploegen"));
+    TS_InvoerenPloegen->Toon();
 }
 
 void HoofdVenster::A_InvoerenDeelnemersExecute() {

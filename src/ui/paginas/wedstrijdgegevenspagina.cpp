@@ -12,11 +12,13 @@
 
 #include "model/programma.h"
 #include "notation/datum.h"
+#include "ui/dialogen/competitiecontroledialoog.h"
 #include "ui/dialogen/competitiekeuzedialoog.h"
 #include "ui/gedeeld/controls.h"
 #include "ui/gedeeld/hints.h"
 #include "ui/gedeeld/verlaatfilter.h"
 #include "ui/hoofdvenster/hoofdvenster.h"
+#include "ui/paginas/ploegenpagina.h"
 
 namespace zul {
 namespace {
@@ -301,7 +303,7 @@ void WedstrijdgegevensPagina::SE_AantalRondLanenChange() {
 }
 
 void WedstrijdgegevensPagina::B_ControleerCompetitieClick() {
-    venster_.NogNietBeschikbaar(QStringLiteral("Controleer Competitie"));
+    venster_.TS_InvoerenPloegen->F_CompetitieControle->Toon();
 }
 
 } // namespace zul
