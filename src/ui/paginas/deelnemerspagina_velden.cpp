@@ -184,7 +184,11 @@ void DeelnemersPagina::CheckAndSetCategorie() {
         CB_CategorieDeelnemer->setCurrentIndex(index); // runs the category change
     }
     ToonVereniging(club);
-    (w.IsCompetitie() ? static_cast<QWidget*>(CB_Vereniging) : E_Vereniging)->setFocus();
+    // While the birth date is being typed the focus stays there: Enter
+    // takes the official to the club next, as on every other field.
+    if (!E_Geboortedatum->hasFocus()) {
+        (w.IsCompetitie() ? static_cast<QWidget*>(CB_Vereniging) : E_Vereniging)->setFocus();
+    }
 }
 
 void DeelnemersPagina::CB_CategorieDeelnemerChange() {
