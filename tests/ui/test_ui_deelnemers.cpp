@@ -180,6 +180,8 @@ class DeelnemersTest : public QObject {
     void zoeken();
     void wisselenMetOnopgeslagenWijzigingen_data();
     void wisselenMetOnopgeslagenWijzigingen();
+    void competitiePloeg_data();
+    void competitiePloeg();
 };
 
 void DeelnemersTest::openen_data() {
@@ -752,6 +754,67 @@ void DeelnemersTest::wisselenMetOnopgeslagenWijzigingen() {
     QCOMPARE(Q(o.p.Wedstrijd->VindDeelnemer(20)->Achternaam), opgeslagen);
     QCOMPARE(pg.E_Achternaam->text(), QStringLiteral("Buur"));
     QCOMPARE(o.p.PaginaWijziging, 0);
+}
+
+void DeelnemersTest::competitiePloeg_data() {
+    QTest::addColumn<bool>("ja");
+    QTest::newRow("ja") << true;
+    QTest::newRow("nee") << false;
+}
+
+void DeelnemersTest::competitiePloeg() {
+    QFETCH(bool, ja);
+    Opstelling o;
+    BouwWedstrijd(o);
+    TWedstrijd& w = *o.p.Wedstrijd;
+    w.WedstrijdType = 1;
+    w.CompetitieKeuze = 7; // an own competition: extra categories stay
+    TCategorie& c = *w.Categorie(0);
+    c.Ploegen[0]->Naam = "AV Snel";
+    c.Ploegen.push_back(std::make_unique<TPloeg>("Club B", 0));
+    o.venster->A_InvoerenDeelnemers->trigger();
+    VerwerkGebeurtenissen();
+    DeelnemersPagina& pg = DePagina(o);
+    QVERIFY(pg.CB_Vereniging->isVisible());
+    QVERIFY(!pg.E_Vereniging->isVisible());
+    QVERIFY(pg.B_invoeren_deelnemers_competitiedeelnemers->isVisible());
+
+    pg.SE_Startnummer->setValue(30);
+    pg.E_Licentienummer->setText(QStringLiteral("0"));
+    pg.E_Achternaam->setText(QStringLiteral("Ploeger"));
+    pg.E_Geboortedatum->setText(QStringLiteral("01-01-2012"));
+    pg.CB_CategorieDeelnemer->setCurrentIndex(0);
+    QCOMPARE(pg.CB_Vereniging->count(), 2);
+    pg.CB_Vereniging->setCurrentIndex(1);
+    Vink(pg, QStringLiteral("100m"), true);
+    pg.B_OpslaanDeelnemer->click();
+    VerwerkGebeurtenissen();
+    QCOMPARE(c.Ploegen[1]->IndexDeelnemer(30), 0);
+    QCOMPARE(Q(c.Ploegen[1]->Deelnemers[0]->Vereniging), QStringLiteral("Club B"));
+    QCOMPARE(c.Onderdeel(0)->Prestaties[0]->PloegNummer, 1);
+    // The next number takes the team along.
+    QCOMPARE(pg.CB_Vereniging->currentIndex(), 1);
+
+    pg.SE_Startnummer->setValue(30);
+    QCOMPARE(pg.CB_Vereniging->currentText(), QStringLiteral("Club B"));
+    o.gebruiker.VolgendAntwoord(ja ? Antwoord::Ja : Antwoord::Nee);
+    o.Wis();
+    pg.CB_Vereniging->setCurrentIndex(0);
+    VerwerkGebeurtenissen();
+    QCOMPARE(o.Getoond().size(), std::size_t{1});
+    QCOMPARE(pg.CB_Vereniging->currentIndex(), ja ? 0 : 1);
+    // Yes takes the athlete and his entries out; the form holds him anew.
+    QCOMPARE(w.VindDeelnemer(30) == nullptr, ja);
+    QCOMPARE(c.Onderdeel(0)->ZoekPrestatie(30) < 0, ja);
+    QCOMPARE(o.p.HuidigeDeelnemer, ja ? -1 : 0);
+    QCOMPARE(pg.E_Achternaam->text(), QStringLiteral("Ploeger"));
+    if (ja) {
+        QVERIFY(Aangevinkt(pg.CLB_OnderdelenDeelnemers).isEmpty());
+        pg.B_OpslaanDeelnemer->click();
+        VerwerkGebeurtenissen();
+        QCOMPARE(c.Ploegen[0]->IndexDeelnemer(30), 0);
+        QCOMPARE(c.Ploegen[1]->AantalDeelnemers(), 0);
+    }
 }
 
 QTEST_MAIN(DeelnemersTest)
