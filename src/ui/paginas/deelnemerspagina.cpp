@@ -292,6 +292,9 @@ void DeelnemersPagina::VulCategorie() {
     } else {
         const QSignalBlocker stil(CLB_OnderdelenDeelnemers);
         CLB_OnderdelenDeelnemers->clear();
+        // Teams belong to a category: without one there is none to choose.
+        const QSignalBlocker stilPloeg(CB_Vereniging);
+        CB_Vereniging->clear();
     }
     LB_Hulp_OnderdelenDeelnemers->clear();
 }
