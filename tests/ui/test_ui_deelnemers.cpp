@@ -182,6 +182,8 @@ class DeelnemersTest : public QObject {
     void wisselenMetOnopgeslagenWijzigingen();
     void competitiePloeg_data();
     void competitiePloeg();
+    void extraCategorieUitvinken_data();
+    void extraCategorieUitvinken();
 };
 
 void DeelnemersTest::openen_data() {
@@ -814,6 +816,51 @@ void DeelnemersTest::competitiePloeg() {
         VerwerkGebeurtenissen();
         QCOMPARE(c.Ploegen[0]->IndexDeelnemer(30), 0);
         QCOMPARE(c.Ploegen[1]->AantalDeelnemers(), 0);
+    }
+}
+
+void DeelnemersTest::extraCategorieUitvinken_data() {
+    QTest::addColumn<bool>("ja");
+    QTest::newRow("nee houdt alles") << false;
+    QTest::newRow("ja verhuist naar de andere categorie") << true;
+}
+
+// The athlete has a result in its own category's only event and an entry
+// in the girls' shot put; unticking its own event asks first.
+void DeelnemersTest::extraCategorieUitvinken() {
+    QFETCH(bool, ja);
+    Opstelling o;
+    Open(o);
+    DeelnemersPagina& pg = DePagina(o);
+    TWedstrijd& w = *o.p.Wedstrijd;
+    TDeelnemer& d = Deelnemer(o, 11, 0, "Verhuis", {"100m"});
+    w.Categorie(0)->Onderdeel(0)->Prestaties[0]->Prestatie = "13.1";
+    w.Categorie(1)->Onderdeel(1)->SchrijfIn(11, 0);
+    d.Categorie = "x";
+    d.AantalOnderdelen = 2;
+    pg.SE_Startnummer->setValue(11);
+    QVERIFY(pg.M_MeerdereCategorieen->isVisible());
+    o.gebruiker.VolgendAntwoord(ja ? Antwoord::Ja : Antwoord::Nee);
+    BijDialoog<MeerdereCategorieenDialoog>([&](MeerdereCategorieenDialoog* dlg) {
+        dlg->CB_Categorie->setCurrentIndex(0);
+        dlg->CLB_ExtraCategorie->item(0)->setCheckState(Qt::Unchecked);
+        QCOMPARE(dlg->CLB_ExtraCategorie->item(0)->checkState() == Qt::Checked, !ja);
+        dlg->B_Sluiten->click();
+    });
+    pg.B_Meerderecategorieen->click();
+    VerwerkGebeurtenissen();
+    QCOMPARE(o.Getoond(), std::vector<std::string>{kPrestatiesVerwijderenVraag});
+    QCOMPARE(w.Categorie(0)->Onderdeel(0)->ZoekPrestatie(11) < 0, ja);
+    QCOMPARE(w.Categorie(1)->Ploegen[0]->IndexDeelnemer(11) >= 0, ja);
+    QCOMPARE(w.Categorie(0)->Ploegen[0]->IndexDeelnemer(11) >= 0, !ja);
+    const TDeelnemer* nu = w.VindDeelnemer(11);
+    QCOMPARE(Q(nu->Categorie), ja ? QString::fromLatin1(kMeisjesD) : QStringLiteral("x"));
+    QCOMPARE(nu->AantalOnderdelen, ja ? 1 : 2);
+    // The page shows the athlete where it is now.
+    QCOMPARE(pg.CB_CategorieDeelnemer->isEnabled(), ja);
+    if (ja) {
+        QCOMPARE(pg.CB_CategorieDeelnemer->currentText(), QString::fromLatin1(kMeisjesD));
+        QCOMPARE(Aangevinkt(pg.CLB_OnderdelenDeelnemers), QStringList{"Kogel (1)"});
     }
 }
 
