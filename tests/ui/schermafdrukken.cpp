@@ -10,9 +10,11 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QProgressDialog>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 
 #include "model/deelnemerbeheer.h"
 #include "model/onderdeelbeheer.h"
@@ -23,10 +25,13 @@
 #include "ui/dialogen/competitiecontroledialoog.h"
 #include "ui/dialogen/competitiedeelnemersdialoog.h"
 #include "ui/dialogen/competitiekeuzedialoog.h"
+#include "ui/dialogen/deelnemerzoekendialoog.h"
 #include "ui/dialogen/extratijdstippendialoog.h"
 #include "ui/dialogen/instellingendialoog.h"
 #include "ui/dialogen/lootvolgordedialoog.h"
+#include "ui/dialogen/meerderecategorieendialoog.h"
 #include "ui/dialogen/nieuwonderdeeldialoog.h"
+#include "ui/dialogen/startnummerwijzigendialoog.h"
 #include "ui/gedeeld/helpvenster.h"
 #include "ui/gedeeld/programmamappen.h"
 #include "ui/gedeeld/qtgebruiker.h"
@@ -34,6 +39,7 @@
 #include "ui/gedeeld/voortgangsvenster.h"
 #include "ui/hoofdvenster/hoofdvenster.h"
 #include "ui/paginas/categorieenpagina.h"
+#include "ui/paginas/deelnemerspagina.h"
 #include "ui/paginas/onderdelenpagina.h"
 #include "ui/paginas/ploegenpagina.h"
 #include "ui/paginas/wedstrijdgegevenspagina.h"
@@ -111,6 +117,67 @@ void BewaarOnderdelen(HoofdVenster& v, const QString& voorvoegsel, int alleenCat
             }
         }
     }
+}
+
+// The participants page and its dialogs on a small meet built here: the
+// boys D with five events and three athletes, in one team or, in a
+// competition, two club teams.
+void BewaarDeelnemers(HoofdVenster& v, Programma& p, const QString& voorvoegsel) {
+    TWedstrijd& w = *p.Wedstrijd;
+    w.Datum = "01-06-2025";
+    w.Categorieen.clear();
+    auto c = std::make_unique<TCategorie>("Jongens junioren D");
+    c->Geslacht = 1;
+    if (w.IsCompetitie()) {
+        c->Ploegen.push_back(std::make_unique<TPloeg>("AV Snel", 0));
+        c->Ploegen.push_back(std::make_unique<TPloeg>("Club B", 0));
+    } else {
+        c->VoegStandaardPloegToe(0);
+    }
+    for (const char* naam : {"100m", "4x100m", "Verspringen", "Kogelstoten", "Vijfkamp"}) {
+        c->VoegOnderdeelToe(std::make_unique<TOnderdeel>(naam));
+    }
+    const char* namen[] = {"Berg", "Bergman", "Jansen"};
+    for (int i = 0; i < 3; ++i) {
+        auto d = std::make_unique<TDeelnemer>(i + 1);
+        d->Voornaam = "Piet";
+        d->Tussenvoegsels = i == 0 ? "van den" : "";
+        d->Achternaam = namen[i];
+        d->Licentienummer = 12340 + i;
+        d->Geboortedatum = "15-03-2012";
+        d->Vereniging = "AV Snel";
+        d->Categorie = c->Naam;
+        d->PloegNummer = "0";
+        d->AantalOnderdelen = 2;
+        c->Onderdelen[0]->SchrijfIn(i + 1, 0);
+        c->Onderdelen[2]->SchrijfIn(i + 1, 0);
+        c->Ploegen[0]->Deelnemers.push_back(std::move(d));
+    }
+    w.Categorieen.push_back(std::move(c));
+    w.Categorieen.push_back(std::make_unique<TCategorie>("Meisjes junioren D"));
+    w.Categorieen.back()->VoegStandaardPloegToe(1);
+    w.Categorieen.back()->VoegOnderdeelToe(std::make_unique<TOnderdeel>("Hoogspringen"));
+    v.A_InvoerenDeelnemers->trigger();
+    DeelnemersPagina& pg = *v.TS_InvoerenDeelnemers;
+    pg.SE_Startnummer->setValue(1);
+    Bewaar(&v, voorvoegsel + QStringLiteral("deelnemers-bestaand"));
+    pg.SE_Startnummer->setValue(4);
+    Bewaar(&v, voorvoegsel + QStringLiteral("deelnemers-nieuw"));
+    pg.SE_Startnummer->setValue(1);
+    BewaarDialoog(pg.TF_StartnummerWijzigen, voorvoegsel + QStringLiteral("dialoog-startnummer"));
+    pg.TF_StartnummerWijzigen->SE_Startnr->setValue(2);
+    pg.TF_StartnummerWijzigen->show();
+    pg.TF_StartnummerWijzigen->SE_Startnr->setValue(2);
+    Bewaar(pg.TF_StartnummerWijzigen, voorvoegsel + QStringLiteral("dialoog-startnummer-bezet"));
+    pg.TF_StartnummerWijzigen->hide();
+    pg.TF_MeerdereCategorieen->show();
+    pg.TF_MeerdereCategorieen->CB_Categorie->setCurrentIndex(0);
+    Bewaar(pg.TF_MeerdereCategorieen, voorvoegsel + QStringLiteral("dialoog-extra-categorie"));
+    pg.TF_MeerdereCategorieen->hide();
+    pg.TF_DeelnemerZoeken->E_Achternaam->setText(QStringLiteral("berg"));
+    pg.TF_DeelnemerZoeken->SpeedButton1Click();
+    BewaarDialoog(pg.TF_DeelnemerZoeken, voorvoegsel + QStringLiteral("dialoog-zoeken"));
+    p.PaginaWijziging = 0;
 }
 
 } // namespace
@@ -247,6 +314,8 @@ int main(int argc, char* argv[]) {
     Bewaar(v.HelpVenster, voorvoegsel + QStringLiteral("help"));
     v.HelpVenster->hide();
 
+    BewaarDeelnemers(v, p, voorvoegsel);
+
     // A competition meet: other controls on both pages.
     p.Wedstrijd->WedstrijdType = 1;
     p.Wedstrijd->CompetitieKeuze = 6;
@@ -254,6 +323,7 @@ int main(int argc, char* argv[]) {
     Bewaar(&v, voorvoegsel + QStringLiteral("competitie-wedstrijdgegevens"));
     v.A_InvoerenWedstrijdCategorieen->trigger();
     Bewaar(&v, voorvoegsel + QStringLiteral("competitie-categorieen"));
+    BewaarDeelnemers(v, p, voorvoegsel + QStringLiteral("competitie-"));
     if (argc > 3) {
         BewaarOnderdelen(v, voorvoegsel + QStringLiteral("competitie-"), 6);
     }

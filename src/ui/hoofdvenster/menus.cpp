@@ -130,7 +130,7 @@ bool HoofdVenster::SlaGegevensOp() {
     }
     if (p_.gebruiker().vraag(Soort::Bevestiging, kGegevensGewijzigd, Knoppen::JaNee) ==
         Antwoord::Ja) {
-        if (staat == 3 && !TS_InvoerenDeelnemers->OpslaanDeelnemer()) {
+        if (staat == 3 && !TS_InvoerenDeelnemers->OpslaanDeelnemers()) {
             return false;
         }
         if (staat == 4 && !TS_Uitslagen->OpslaanPrestaties()) {
@@ -328,6 +328,7 @@ void HoofdVenster::A_InvoerenPloegenExecute() {
 
 void HoofdVenster::A_InvoerenDeelnemersExecute() {
     ToonPagina(TS_InvoerenDeelnemers, QStringLiteral("Invoeren deelnemers"));
+    TS_InvoerenDeelnemers->Toon();
 }
 
 void HoofdVenster::A_InvoerenSerieIndelingenExecute() {
