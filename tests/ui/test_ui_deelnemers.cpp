@@ -17,7 +17,10 @@
 #include "model/programma.h"
 #include "notation/datum.h"
 #include "ui/dialogen/deelnemerzoekendialoog.h"
+#include "ui/dialogen/estafetteploegendialoog.h"
+#include "ui/dialogen/groepabdialoog.h"
 #include "ui/dialogen/meerderecategorieendialoog.h"
+#include "ui/dialogen/nieuweestafetteploegdialoog.h"
 #include "ui/dialogen/startnummerwijzigendialoog.h"
 #include "ui/gedeeld/controls.h"
 #include "ui/paginas/deelnemerspagina.h"
@@ -171,6 +174,7 @@ class DeelnemersTest : public QObject {
     void vinkenVanEenBestaandeDeelnemer_data();
     void vinkenVanEenBestaandeDeelnemer();
     void estafetteEnGroepGaanDoorDeHaken();
+    void estafettePloegViaHetVenster();
     void inconsistentieWordtHersteld();
     void categorieWijzigen_data();
     void categorieWijzigen();
@@ -476,7 +480,25 @@ void DeelnemersTest::tienDeelnemersMetHetToetsenbord() {
             Toets(Qt::Key_Down);
             Toets(Qt::Key_Space);
         }
+        if (i % 3 == 0 && !meisje) {
+            // The boys' long jump is held in two groups: the group is asked
+            // at storing, by keyboard too, and the next time the dialog
+            // offers the group chosen last.
+            BijDialoog<GroepABDialoog>([i](GroepABDialoog* g) {
+                if (i == 0) {
+                    g->SpinEdit1->selectAll();
+                    QTest::keyClicks(g->SpinEdit1, QStringLiteral("2"));
+                }
+                QTest::keyClick(g->SpinEdit1, Qt::Key_Return);
+            });
+        }
         Toets(Qt::Key_F10);
+        if (i % 3 == 0 && !meisje) {
+            // The offscreen platform gives the activation back to the
+            // window only when asked.
+            o.venster->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(o.venster.get()));
+        }
     }
     for (int i = 0; i < 10; ++i) {
         const std::int32_t s = 101 + i;
@@ -491,6 +513,9 @@ void DeelnemersTest::tienDeelnemersMetHetToetsenbord() {
         // Two steps down: the boys' long jump, the girls' last event.
         const TOnderdeel& tweede = *c.Onderdeel(i % 2 == 1 ? 1 : 2);
         QCOMPARE(tweede.ZoekPrestatie(s) >= 0, i % 3 == 0);
+        if (i % 3 == 0 && i % 2 == 0) {
+            QCOMPARE(tweede.Prestatie(tweede.ZoekPrestatie(s))->Groep, std::uint8_t{2});
+        }
         QCOMPARE(d->AantalOnderdelen, i % 3 == 0 ? 2 : 1);
     }
     QCOMPARE(pg.SE_Startnummer->value(), 111);
@@ -862,6 +887,34 @@ void DeelnemersTest::extraCategorieUitvinken() {
         QCOMPARE(pg.CB_CategorieDeelnemer->currentText(), QString::fromLatin1(kMeisjesD));
         QCOMPARE(Aangevinkt(pg.CLB_OnderdelenDeelnemers), QStringList{"Kogel (1)"});
     }
+}
+
+// Ticking a relay opens the relay teams dialog of the page itself: a new
+// team made there holds the athlete on the first leg.
+void DeelnemersTest::estafettePloegViaHetVenster() {
+    Opstelling o;
+    Open(o);
+    DeelnemersPagina& pg = DePagina(o);
+    Deelnemer(o, 6, 0, "Loper");
+    pg.SE_Startnummer->setValue(6);
+    bool getoond = false;
+    BijDialoog<EstafettePloegenDialoog>([&](EstafettePloegenDialoog* d) {
+        getoond = true;
+        BijDialoog<NieuweEstafettePloegDialoog>([](NieuweEstafettePloegDialoog* n) {
+            n->Edit1->setText(QStringLiteral("AV Snel 1"));
+            n->B_Opslaan->click();
+        });
+        d->B_PloegAanmaken->click();
+        d->Button1->click();
+    });
+    Vink(pg, QStringLiteral("4x100m"), true);
+    QVERIFY(getoond);
+    const TOnderdeel& estafette = *o.p.Wedstrijd->Categorie(0)->Onderdeel(1);
+    QCOMPARE(estafette.EstafettePloegen.size(), std::size_t{1});
+    QCOMPARE(estafette.EstafettePloegen[0].str(), std::string("AV Snel 1"));
+    QCOMPARE(estafette.Prestaties[0]->PloegNummer, 0);
+    QCOMPARE(estafette.Prestaties[0]->EstafettePositie, std::uint8_t{1});
+    QCOMPARE(o.p.Wedstrijd->VindDeelnemer(6)->AantalEstafettes, 1);
 }
 
 QTEST_MAIN(DeelnemersTest)

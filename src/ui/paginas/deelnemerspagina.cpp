@@ -17,6 +17,8 @@
 #include "model/programma.h"
 #include "notation/datum.h"
 #include "ui/dialogen/deelnemerzoekendialoog.h"
+#include "ui/dialogen/estafetteploegendialoog.h"
+#include "ui/dialogen/groepabdialoog.h"
 #include "ui/dialogen/meerderecategorieendialoog.h"
 #include "ui/dialogen/startnummerwijzigendialoog.h"
 #include "ui/gedeeld/controls.h"
@@ -55,6 +57,17 @@ DeelnemersPagina::DeelnemersPagina(HoofdVenster& venster)
         p, [this](std::int32_t s) { ToonStartnummer(s); }, this);
     TF_MeerdereCategorieen = new MeerdereCategorieenDialoog(p, this);
     TF_StartnummerWijzigen = new StartnummerWijzigenDialoog(p, this);
+    TF_EstafettePloegen = new EstafettePloegenDialoog(this);
+    TF_groepAB = new GroepABDialoog(this);
+    // The relay team of a new relay entry and the group of an entry in a
+    // split event are asked as the athlete is entered.
+    KiesEstafettePloeg = [this](int onderdeel, std::int32_t startnummer, const std::string& naam,
+                                const std::string& vereniging) {
+        TF_EstafettePloegen->Kies(venster_.programma(), onderdeel, startnummer, naam, vereniging);
+    };
+    KiesGroep = [this](const TOnderdeel& onderdeel, const std::string& naam) {
+        return TF_groepAB->KiesGroep(venster_.programma(), onderdeel, naam);
+    };
     Verbind();
 }
 

@@ -27,6 +27,8 @@ class TOnderdeel;
 class DeelnemerZoekenDialoog;
 class MeerdereCategorieenDialoog;
 class StartnummerWijzigenDialoog;
+class EstafettePloegenDialoog;
+class GroepABDialoog;
 
 // The page TS_InvoerenDeelnemers.
 class DeelnemersPagina : public Pagina {
@@ -72,9 +74,12 @@ class DeelnemersPagina : public Pagina {
     DeelnemerZoekenDialoog* TF_DeelnemerZoeken;
     MeerdereCategorieenDialoog* TF_MeerdereCategorieen;
     StartnummerWijzigenDialoog* TF_StartnummerWijzigen;
+    EstafettePloegenDialoog* TF_EstafettePloegen;
+    GroepABDialoog* TF_groepAB;
 
-    // Where the relay-team and group dialogs come in. Empty, an athlete is
-    // entered without a relay team and in group 1.
+    // Where the relay-team and group dialogs come in (the page sets them to
+    // TF_EstafettePloegen and TF_groepAB). Empty, an athlete is entered
+    // without a relay team and in group 1.
     std::function<void(int onderdeel, std::int32_t startnummer, const std::string& naam,
                        const std::string& vereniging)>
         KiesEstafettePloeg;

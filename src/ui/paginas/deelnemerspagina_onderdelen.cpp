@@ -8,12 +8,14 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "ui/dialogen/competitiedeelnemersdialoog.h"
 #include "ui/dialogen/deelnemerzoekendialoog.h"
 #include "ui/dialogen/meerderecategorieendialoog.h"
 #include "ui/dialogen/startnummerwijzigendialoog.h"
 #include "ui/gedeeld/controls.h"
 #include "ui/hoofdvenster/hoofdvenster.h"
 #include "ui/paginas/deelnemerspagina.h"
+#include "ui/paginas/ploegenpagina.h"
 
 namespace zul {
 namespace {
@@ -241,7 +243,7 @@ void DeelnemersPagina::L_BestePrestaties1Click() {
 }
 
 void DeelnemersPagina::B_invoeren_deelnemers_competitiedeelnemersClick() {
-    venster_.NogNietBeschikbaar(QStringLiteral("Deelnemers comp."));
+    venster_.TS_InvoerenPloegen->FormDeelnemersComp->Toon();
 }
 
 } // namespace zul
