@@ -102,7 +102,7 @@ void BM_BladerDeelnemer(benchmark::State& state) {
 }
 
 // Ticks the participant's eleventh event or unticks it again.
-void BM_VinkOnderdeel(benchmark::State& state) {
+void BM_VinkOnderdeelVanDeelnemer(benchmark::State& state) {
     Opstelling o(Deelnemers(state));
     o.pagina().SE_Startnummer->setValue(o.Midden());
     QListWidgetItem* extra = o.pagina().CLB_OnderdelenDeelnemers->item(kOnderdelen - 1);
@@ -175,7 +175,7 @@ void BM_WijzigStartnummer(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BladerDeelnemer)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_VinkOnderdeel)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VinkOnderdeelVanDeelnemer)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpslaanDeelnemer)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ToevoegenNieuw)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZoekAchternaam)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
