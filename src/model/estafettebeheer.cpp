@@ -110,17 +110,6 @@ int ZetOpstelling(TOnderdeel& estafette, int ploeg, const std::vector<std::int32
     return positie;
 }
 
-std::string PloegLijstItem(const TPloeg& ploeg, bool eersteDivisie) {
-    std::string item = ploeg.Naam.str();
-    if (eersteDivisie) {
-        item += " :-: volgorde(" + std::to_string(ploeg.Lootvolgorde) + ")";
-        if (ploeg.BeginPunten > 0) {
-            item += " + " + std::to_string(ploeg.BeginPunten) + "ptn";
-        }
-    }
-    return item;
-}
-
 std::vector<int> GetoondePloegen(const TCategorie& categorie, int index, int altijd) {
     std::vector<int> ploegen;
     for (int i = 0; i < categorie.AantalPloegen(); ++i) {

@@ -69,10 +69,6 @@ std::string TeVeelLopersMelding(int maximum, int aantal);
 // number of runners placed; start numbers without an entry are skipped.
 int ZetOpstelling(TOnderdeel& estafette, int ploeg, const std::vector<std::int32_t>& lopers);
 
-// A team as the competition teams list shows it: its name, and in the
-// first division " :-: volgorde(n)" and " + p ptn" for points carried over.
-std::string PloegLijstItem(const TPloeg& ploeg, bool eersteDivisie);
-
 // The club teams that the teams list shows for category `index` (those
 // numbered with the category's position), and team `altijd` as well, so
 // that a participant's own team can always be chosen.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/competitiebeheer.h"
 #include "model/estafettebeheer.h"
 #include "testwedstrijd.h"
 
@@ -160,13 +161,13 @@ TEST(NamenVanLopers, EigenCategorieEerstEnDeEersteHouder) {
     EXPECT_EQ(NamenVanLopers(w, 0, lopers).at(1), "Jan Eerst");
 }
 
-TEST(PloegLijstItem, AlleenInDeEersteDivisieVolgordeEnPunten) {
+TEST(PloegItem, AlleenInDeEersteDivisieVolgordeEnPunten) {
     TPloeg p("AV Start", 0);
     p.Lootvolgorde = 3;
-    EXPECT_EQ(PloegLijstItem(p, false), "AV Start");
-    EXPECT_EQ(PloegLijstItem(p, true), "AV Start :-: volgorde(3)");
+    EXPECT_EQ(PloegItem(p, false), "AV Start");
+    EXPECT_EQ(PloegItem(p, true), "AV Start :-: volgorde(3)");
     p.BeginPunten = 12;
-    EXPECT_EQ(PloegLijstItem(p, true), "AV Start :-: volgorde(3) + 12ptn");
+    EXPECT_EQ(PloegItem(p, true), "AV Start :-: volgorde(3) + 12ptn");
 }
 
 TEST(GetoondePloegen, DeEigenPloegStaatAltijdInDeLijst) {

@@ -15,6 +15,7 @@
 
 #include "basis/gebruiker.h"
 #include "model/categorie.h"
+#include "model/competitiebeheer.h"
 #include "model/programma.h"
 #include "ui/dialogen/nieuweestafetteploegdialoog.h"
 #include "ui/gedeeld/controls.h"
@@ -209,7 +210,7 @@ void EstafettePloegenDialoog::VulPloegen() {
         const TCategorie& c = *p_->Categorie();
         const bool eersteDivisie = p_->Wedstrijd->CompetitieKeuze == 2;
         for (int i : GetoondePloegen(c, p_->HuidigeCategorie, p_->HuidigePloeg)) {
-            LB_Ploegen->addItem(Q(PloegLijstItem(*c.Ploeg(i), eersteDivisie)));
+            LB_Ploegen->addItem(Q(PloegItem(*c.Ploeg(i), eersteDivisie)));
             ploegVanRegel_.push_back(i);
         }
     } else {
