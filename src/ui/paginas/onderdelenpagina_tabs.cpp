@@ -167,35 +167,6 @@ void OnderdelenPagina::ToonLoop(TOnderdeel& o) {
     HalveFinale.CB_Overgangsregels->setVisible(o.TypeSeries != 0);
 }
 
-TPuntentelling* OnderdelenPagina::Telling() const {
-    TOnderdeel* o = GetoondOnderdeel();
-    if (o == nullptr || o->HeeftPuntentelling != 1) {
-        return nullptr;
-    }
-    // An event with a scheme of its own always holds exactly one.
-    if (o->Puntentellingen.empty()) {
-        o->Puntentellingen.push_back(std::make_unique<TPuntentelling>());
-    }
-    return o->Puntentellingen.front().get();
-}
-
-void OnderdelenPagina::ToonPuntentelling(TOnderdeel& o) {
-    if (o.Puntentellingen.empty()) {
-        o.Puntentellingen.push_back(std::make_unique<TPuntentelling>());
-    }
-    const TPuntentelling& t = *o.Puntentellingen.front();
-    const std::vector<std::pair<QLineEdit*, const std::string>> velden{
-        {E_Formule, t.Formule},     {E_PuntenMin, t.PuntenMin}, {E_PuntenMax, t.PuntenMax},
-        {E_AtleetVan, t.AtleetVan}, {E_PuntenVan, t.PuntenVan}, {E_AtleetTot, t.AtleetTot},
-        {E_PuntenTot, t.PuntenTot}, {E_Atleet1, t.Atleet1},     {E_Punten1, t.Punten1},
-        {E_Atleet2, t.Atleet2},     {E_Punten2, t.Punten2},     {E_Atleet3, t.Atleet3},
-        {E_Punten3, t.Punten3}};
-    for (const auto& [veld, waarde] : velden) {
-        veld->setText(Q(waarde));
-    }
-    ToonFormuleControle();
-}
-
 void OnderdelenPagina::ToonCompetitie(TOnderdeel& o) {
     const Programma& p = venster_.programma();
     // The counts of a combined event hold for all its parts.
