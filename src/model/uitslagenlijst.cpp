@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "basis/tekst.h"
+
 namespace zul {
 
 int RijVanStartnummer(const UitslagenLijst& lijst, std::int32_t startnummer) {
@@ -62,6 +64,22 @@ void ZetWindSerie(UitslagenLijst& lijst, std::string_view wind, int serie, int g
             r.Wind = gekort;
         }
     }
+}
+
+std::string RijNaam(const THUitslagen& rij) {
+    if (rij.Voornaam.view().empty() && rij.Tussenvoegsels.view().empty()) {
+        return rij.Achternaam.str();
+    }
+    return rij.Achternaam.str() + ", " + Trim(rij.Voornaam.str() + " " + rij.Tussenvoegsels.str());
+}
+
+std::string RijNaamHint(const THUitslagen& rij) {
+    std::string hint = rij.Voornaam.str() + " " +
+                       Trim(Trim(rij.Tussenvoegsels.view()) + " " + rij.Achternaam.str());
+    if (rij.Punten >= 0) {
+        hint += " - " + std::to_string(rij.Punten) + " ptn";
+    }
+    return hint;
 }
 
 } // namespace zul

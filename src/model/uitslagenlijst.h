@@ -3,6 +3,7 @@
 // `Uitslagen` as it stands, in list order.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "model/hulplijsten.h"
@@ -34,5 +35,12 @@ bool AlleBanenIngevuld(const UitslagenLijst& lijst);
 // to 4 characters. The page shown by the results page refreshes its own
 // edits afterwards.
 void ZetWindSerie(UitslagenLijst& lijst, std::string_view wind, int serie, int groep);
+
+// The name of a row as the heats and results pages show it: the last name,
+// then ", " and first name and prefix when either is filled in.
+std::string RijNaam(const THUitslagen& rij);
+// The hint of that name: the full name, and " - " with the points and
+// " ptn" once the row has points (0 or more).
+std::string RijNaamHint(const THUitslagen& rij);
 
 } // namespace zul

@@ -158,5 +158,31 @@ TEST(THUitslagenRij, NewRowDefaultsAndVulRijCutsTexts) {
     EXPECT_EQ(kopie.BestePrestatie, "12.40");
 }
 
+TEST(RijNaam, NameAndHintAsThePagesShowThem) {
+    struct Geval {
+        const char* voornaam;
+        const char* tussen;
+        const char* achter;
+        int punten;
+        const char* naam;
+        const char* hint;
+    };
+    const Geval gevallen[] = {
+        {"Jan", "van der", "Berg", -1, "Berg, Jan van der", "Jan van der Berg"},
+        {"Jan", "", "Berg", 0, "Berg, Jan", "Jan Berg - 0 ptn"},
+        {"", "de", "Vries", 1234, "Vries, de", " de Vries - 1234 ptn"},
+        {"", "", "Smit", -1, "Smit", " Smit"},
+    };
+    for (const auto& g : gevallen) {
+        THUitslagen r(1);
+        r.Voornaam = g.voornaam;
+        r.Tussenvoegsels = g.tussen;
+        r.Achternaam = g.achter;
+        r.Punten = g.punten;
+        EXPECT_EQ(RijNaam(r), g.naam) << g.achter;
+        EXPECT_EQ(RijNaamHint(r), g.hint) << g.achter;
+    }
+}
+
 } // namespace
 } // namespace zul
