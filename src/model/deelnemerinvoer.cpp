@@ -12,10 +12,20 @@ namespace {
 
 constexpr const char* kStartnummerBezet = "Er bestaat al een deelnemer met dit startnummer.";
 
+// A name folded to lower case for searching, in the meet file's own
+// character set, so that "öz" finds "Öztürk" as "oz" finds "Oztürk".
 std::string Klein(std::string_view s) {
-    std::string r(s);
-    std::transform(r.begin(), r.end(), r.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::string r = NaarWindows1252(s);
+    std::transform(r.begin(), r.end(), r.begin(), [](unsigned char c) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) {
+            c = static_cast<unsigned char>(c + 0x20);
+        } else if (c == 0x8A || c == 0x8C || c == 0x8E) { // Š Œ Ž
+            c = static_cast<unsigned char>(c + 0x10);
+        } else if (c == 0x9F) { // Ÿ
+            c = 0xFF;
+        }
+        return static_cast<char>(c);
+    });
     return r;
 }
 
@@ -142,10 +152,14 @@ bool OpslaanDeelnemer(Programma& p, const DeelnemerInvoer& invoer,
         if (d == nullptr || d->Startnummer != p.HuidigStartnummer) {
             return false;
         }
+        // The form holds one category and the events of that category only;
+        // an athlete of several categories keeps his mark and his count
+        // over all of them.
+        const bool meerdere = d->Categorie == "x";
         SchrijfPersoonlijkeVeldenIn(*d, invoer, licentienummer);
-        // The list holds the events of the shown category only; an athlete
-        // of several categories keeps the count over all of them.
-        if (d->Categorie != "x") {
+        if (meerdere) {
+            d->Categorie = "x";
+        } else {
             d->AantalOnderdelen = AantalAlsByte(static_cast<int>(onderdelen.size()));
         }
     }

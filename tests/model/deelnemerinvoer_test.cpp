@@ -325,6 +325,14 @@ TEST(Zoeken, AchternaamBevatDeTekstOngeachtHoofdletters) {
     EXPECT_EQ(ZoekOpAchternaam(*p.Wedstrijd, "berg"),
               (std::vector<std::string>{"3-Piet van den Berg-AV", "14-Els Bergman-Club"}));
     EXPECT_TRUE(ZoekOpAchternaam(*p.Wedstrijd, "xyz").empty());
+    // Letters outside A to Z fold too.
+    MaakTestDeelnemer(c, 0, 7, "Öztürk");
+    MaakTestDeelnemer(c, 0, 8, "Šešelj");
+    for (const char* gezocht : {"öz", "ÖZTÜRK", "oz"}) {
+        const auto r = ZoekOpAchternaam(*p.Wedstrijd, gezocht);
+        EXPECT_EQ(r.size(), std::string_view(gezocht) == "oz" ? 0U : 1U) << gezocht;
+    }
+    EXPECT_EQ(ZoekOpAchternaam(*p.Wedstrijd, "šeš").size(), 1U);
     EXPECT_EQ(StartnummerVanRegel("14-Els Bergman-Club"), 14);
     EXPECT_EQ(StartnummerVanRegel("gereed."), -1);
     EXPECT_EQ(StartnummerVanRegel("zoeken...."), -1);

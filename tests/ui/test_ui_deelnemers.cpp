@@ -16,6 +16,7 @@
 #include "model/deelnemerinvoer.h"
 #include "model/programma.h"
 #include "notation/datum.h"
+#include "ui/dialogen/competitiedeelnemersdialoog.h"
 #include "ui/dialogen/deelnemerzoekendialoog.h"
 #include "ui/dialogen/estafetteploegendialoog.h"
 #include "ui/dialogen/groepabdialoog.h"
@@ -24,6 +25,7 @@
 #include "ui/dialogen/startnummerwijzigendialoog.h"
 #include "ui/gedeeld/controls.h"
 #include "ui/paginas/deelnemerspagina.h"
+#include "ui/paginas/ploegenpagina.h"
 #include "venstertest.h"
 
 using namespace zul;
@@ -188,6 +190,12 @@ class DeelnemersTest : public QObject {
     void competitiePloeg();
     void extraCategorieUitvinken_data();
     void extraCategorieUitvinken();
+    void extraCategorieMetOpenWijziging();
+    void leeftijdBepaaltDeCategorie_data();
+    void leeftijdBepaaltDeCategorie();
+    void meisjeNaJongenMetHetToetsenbord();
+    void enterOpToevoegenSlaatOp();
+    void paginaVolgtDeCompetitieDeelnemers();
 };
 
 void DeelnemersTest::openen_data() {
@@ -915,6 +923,168 @@ void DeelnemersTest::estafettePloegViaHetVenster() {
     QCOMPARE(estafette.Prestaties[0]->PloegNummer, 0);
     QCOMPARE(estafette.Prestaties[0]->EstafettePositie, std::uint8_t{1});
     QCOMPARE(o.p.Wedstrijd->VindDeelnemer(6)->AantalEstafettes, 1);
+}
+
+// Pending edits of an athlete, then an extra category: the athlete's "x"
+// mark and his count over both categories survive the store.
+void DeelnemersTest::extraCategorieMetOpenWijziging() {
+    Opstelling o;
+    Open(o);
+    DeelnemersPagina& pg = DePagina(o);
+    Deelnemer(o, 10, 0, "Dubbel", {"100m"});
+    pg.SE_Startnummer->setValue(10);
+    o.Typ(pg.E_Voornaam, QStringLiteral("Anna"));
+    QCOMPARE(o.p.PaginaWijziging, 3);
+    o.gebruiker.VolgendAntwoord(Antwoord::Ja); // store the pending edits
+    BijDialoog<MeerdereCategorieenDialoog>([](MeerdereCategorieenDialoog* d) {
+        d->CB_Categorie->setCurrentIndex(1);
+        d->CLB_ExtraCategorie->item(1)->setCheckState(Qt::Checked); // Kogel
+        d->B_Sluiten->click();
+    });
+    pg.B_Meerderecategorieen->click();
+    VerwerkGebeurtenissen();
+    const TDeelnemer* d = o.p.Wedstrijd->VindDeelnemer(10);
+    QVERIFY(d != nullptr);
+    QCOMPARE(o.p.Wedstrijd->Categorie(1)->Onderdeel(1)->ZoekPrestatie(10), 0);
+    QCOMPARE(Q(d->Voornaam), QStringLiteral("Anna"));
+    QCOMPARE(Q(d->Categorie), QStringLiteral("x"));
+    QCOMPARE(int(d->AantalOnderdelen), 2);
+    QVERIFY(pg.M_MeerdereCategorieen->isVisible());
+}
+
+// An age typed for a new athlete gives the category of that age, also when
+// the form already shows another one (as after "Toevoegen").
+void DeelnemersTest::leeftijdBepaaltDeCategorie_data() {
+    QTest::addColumn<QString>("leeftijd");
+    QTest::addColumn<bool>("voorgekozen");
+    QTest::addColumn<QString>("categorie");
+    QTest::newRow("9, geen categorie") << "9" << false << "Jongens pupillen A";
+    QTest::newRow("9, andere categorie") << "9" << true << "Jongens pupillen A";
+    QTest::newRow("10, andere categorie") << "10" << true << "Jongens pupillen A";
+    QTest::newRow("12, eigen categorie") << "12" << true << kJongensD;
+    QTest::newRow("40, geen passende") << "40" << true << kJongensD;
+}
+
+void DeelnemersTest::leeftijdBepaaltDeCategorie() {
+    QFETCH(QString, leeftijd);
+    QFETCH(bool, voorgekozen);
+    QFETCH(QString, categorie);
+    Opstelling o;
+    BouwWedstrijd(o);
+    TCategorie& pup = Categorie(o, "Jongens pupillen A", 1, "9", "10");
+    Onderdeel(pup, "60m", Type::Sprint);
+    o.venster->A_InvoerenDeelnemers->trigger();
+    VerwerkGebeurtenissen();
+    DeelnemersPagina& pg = DePagina(o);
+    pg.SE_Startnummer->setValue(3);
+    if (voorgekozen) {
+        pg.CB_CategorieDeelnemer->setCurrentIndex(0); // boys D
+    }
+    pg.RB_GeslachtDeelnemerMan->setChecked(true);
+    o.Typ(pg.E_Geboortedatum, leeftijd);
+    QCOMPARE(pg.CB_CategorieDeelnemer->currentText(), categorie);
+}
+
+// A girl typed after a boy, by keyboard only, with ages: she is stored in
+// the girls' category, not in the boys' one the form still showed.
+void DeelnemersTest::meisjeNaJongenMetHetToetsenbord() {
+    Opstelling o;
+    Open(o);
+    DeelnemersPagina& pg = DePagina(o);
+    pg.SE_Startnummer->setFocus();
+    Tik(QStringLiteral("50"));
+    Toets(Qt::Key_Return);
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(Focus(), static_cast<QWidget*>(pg.E_Licentienummer));
+        Tik(QStringLiteral("0"));
+        Toets(Qt::Key_Return);
+        Tik(QStringLiteral("V"));
+        Toets(Qt::Key_Return);
+        Toets(Qt::Key_Return);
+        Tik(QStringLiteral("A%1").arg(i));
+        Toets(Qt::Key_Return);
+        if (i == 1) {
+            Toets(Qt::Key_Right); // Vrouw
+        }
+        Toets(Qt::Key_Return);
+        QCOMPARE(Focus(), static_cast<QWidget*>(pg.E_Geboortedatum));
+        Tik(QStringLiteral("12"));
+        Toets(Qt::Key_Return);
+        if (i == 0) {
+            Tik(QStringLiteral("AV Snel"));
+        }
+        Toets(Qt::Key_F10);
+    }
+    const TDeelnemer* jongen = o.p.Wedstrijd->VindDeelnemer(50);
+    const TDeelnemer* meisje = o.p.Wedstrijd->VindDeelnemer(51);
+    QVERIFY(jongen != nullptr && meisje != nullptr);
+    QCOMPARE(Q(jongen->Categorie), QString::fromLatin1(kJongensD));
+    QCOMPARE(int(meisje->Geslacht), 0);
+    QCOMPARE(Q(meisje->Categorie), QString::fromLatin1(kMeisjesD));
+}
+
+// Enter on a focused "Toevoegen" stores, as Space and F10 do.
+void DeelnemersTest::enterOpToevoegenSlaatOp() {
+    Opstelling o;
+    Open(o);
+    DeelnemersPagina& pg = DePagina(o);
+    pg.SE_Startnummer->setValue(4);
+    pg.E_Licentienummer->setText(QStringLiteral("0"));
+    pg.E_Achternaam->setText(QStringLiteral("Jansen"));
+    pg.E_Geboortedatum->setText(QStringLiteral("01-01-2012"));
+    pg.E_Vereniging->setText(QStringLiteral("AV Snel"));
+    pg.B_OpslaanDeelnemer->setFocus();
+    VerwerkGebeurtenissen();
+    QCOMPARE(Focus(), static_cast<QWidget*>(pg.B_OpslaanDeelnemer));
+    Toets(Qt::Key_Return);
+    QVERIFY(o.p.Wedstrijd->VindDeelnemer(4) != nullptr);
+}
+
+// After "Deelnemers comp." moved the shown athlete to another event, the
+// page shows his events as they now are.
+void DeelnemersTest::paginaVolgtDeCompetitieDeelnemers() {
+    Opstelling o;
+    TWedstrijd& w = *o.p.Wedstrijd;
+    w.Datum = kWedstrijdDatum;
+    w.WedstrijdType = 1;
+    w.CompetitieKeuze = 3;
+    auto c = std::make_unique<TCategorie>("Jongens Junioren D");
+    c->MaxAantalOnderdelen = 3;
+    for (const char* n : {"60m", "Verspringen"}) {
+        c->VoegOnderdeelToe(std::make_unique<TOnderdeel>(n));
+    }
+    auto ploeg = std::make_unique<TPloeg>("AV Hera", 0);
+    auto d = std::make_unique<TDeelnemer>(100);
+    d->Achternaam = "Lid";
+    d->Voornaam = "Jan";
+    d->Vereniging = "AV Hera";
+    d->Geboortedatum = "01-01-2012";
+    d->Categorie = "Jongens Junioren D";
+    d->PloegNummer = "0";
+    d->AantalOnderdelen = 1;
+    c->Onderdeel(0)->SchrijfIn(100, 0);
+    ploeg->VoegDeelnemerToe(std::move(d));
+    c->Ploegen.push_back(std::move(ploeg));
+    w.Categorieen.push_back(std::move(c));
+    o.venster->A_InvoerenDeelnemers->trigger();
+    VerwerkGebeurtenissen();
+    DeelnemersPagina& pg = DePagina(o);
+    pg.SE_Startnummer->setValue(100);
+    VerwerkGebeurtenissen();
+    QCOMPARE(Aangevinkt(pg.CLB_OnderdelenDeelnemers), QStringList{QStringLiteral("60m (1)")});
+    BijDialoog<CompetitieDeelnemersDialoog>([](CompetitieDeelnemersDialoog* dlg) {
+        dlg->CB_CategorieenCompetitie->setCurrentIndex(0);
+        dlg->CB_PloegCompetitie->setCurrentIndex(0);
+        dlg->findChild<QComboBox*>(QStringLiteral("CB_onderdeel1_1"))
+            ->setCurrentText(QStringLiteral("Verspringen"));
+        dlg->Button1->click();
+        dlg->reject();
+    });
+    pg.B_invoeren_deelnemers_competitiedeelnemers->click();
+    VerwerkGebeurtenissen();
+    QCOMPARE(w.Categorie(0)->Onderdeel(1)->ZoekPrestatie(100), 0);
+    QCOMPARE(Aangevinkt(pg.CLB_OnderdelenDeelnemers),
+             QStringList{QStringLiteral("Verspringen (1)")});
 }
 
 QTEST_MAIN(DeelnemersTest)

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTimer>
@@ -85,7 +86,14 @@ void HoofdVenster::FormKeyDown(QKeyEvent* event, bool& afgehandeld) {
 
 void HoofdVenster::FormKeyPress(QKeyEvent* event, bool& afgehandeld) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        focusNextPrevChild(true);
+        // Enter on a focused push button presses it, as on any form: an
+        // official who tabs to "Toevoegen" and presses Enter stores.
+        if (auto* knop = qobject_cast<QPushButton*>(focusWidget());
+            knop != nullptr && knop->isEnabled() && knop->isVisible()) {
+            knop->click();
+        } else {
+            focusNextPrevChild(true);
+        }
         afgehandeld = true;
     }
 }

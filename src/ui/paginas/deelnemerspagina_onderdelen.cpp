@@ -214,7 +214,10 @@ void DeelnemersPagina::B_MeerderecategorieenClick() {
     Programma& p = venster_.programma();
     if (p.HuidigeDeelnemer == -1) {
         p.gebruiker().meld(Soort::Informatie, kEerstOpslaanExtra);
-    } else {
+    } else if (p.PaginaWijziging == 0 || venster_.SlaGegevensOp()) {
+        // Pending edits are stored (or dropped) before the dialog changes
+        // the athlete's categories: stored afterwards they would write the
+        // form's one category over the athlete's several.
         p.HuidigStartnummer = StartnummerVeld();
         TF_MeerdereCategorieen->exec();
     }
@@ -244,6 +247,8 @@ void DeelnemersPagina::L_BestePrestaties1Click() {
 
 void DeelnemersPagina::B_invoeren_deelnemers_competitiedeelnemersClick() {
     venster_.TS_InvoerenPloegen->FormDeelnemersComp->Toon();
+    // The dialog may have changed the shown athlete's events.
+    ToonStartnummer(StartnummerVeld());
 }
 
 } // namespace zul

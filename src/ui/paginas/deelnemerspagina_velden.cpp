@@ -96,8 +96,10 @@ void DeelnemersPagina::E_GeboortedatumChange() {
 
 void DeelnemersPagina::E_GeboortedatumExit() {
     Programma& p = venster_.programma();
+    // The category already on the form (copied by "Toevoegen" from the
+    // athlete before) gives way to the one of the typed age.
     if (GeboortedatumVerlaten() && p.HuidigeDeelnemer == -1 &&
-        IsLeeftijd(TekstVan(E_Geboortedatum)) && CB_CategorieDeelnemer->currentIndex() < 0) {
+        IsLeeftijd(TekstVan(E_Geboortedatum))) {
         CheckAndSetCategorie();
     }
 }
