@@ -116,6 +116,8 @@ bool HeeftIngevuldeTelling(const TOnderdeel& o) {
            !IsStandaardTelling(*o.Puntentellingen.front());
 }
 
+bool IsMeerkampMetDelen(const TOnderdeel& o) { return o.IsMeerkamp == 1 && !o.Onderdelen.empty(); }
+
 bool IsLeeg(const THUitslagen& rij) { return Trim(rij.Prestatie.view()).empty(); }
 bool IsEchteUitslag(const THUitslagen& rij) {
     const std::string t = Trim(rij.Prestatie.view());
@@ -172,8 +174,12 @@ class Opslag {
         if (competitie_ && keuze_ == 6 && estafette_) {
             AlleenBesteEstafettePloeg(opgeslagen);
         }
-        if (competitie_ && sub_ >= 0) {
+        if (competitie_ && (sub_ >= 0 || IsMeerkampMetDelen(e_))) {
             AlleenTellendeTotalen();
+        }
+        // The rows show what their entries now hold.
+        for (const std::uint32_t i : opgeslagen) {
+            rijen[i].Punten = doelen_[i].Prestatie->Punten;
         }
         if (competitie_) {
             BerekenPloegen();
@@ -267,6 +273,13 @@ class Opslag {
     void PuntenHoofdonderdeel(THUitslagen& rij, const Doel& d) {
         TPrestatie& pr = *d.Prestatie;
         const CategorieGegevens& g = Gegevens(d.Categorie);
+        // A combined event's own entries hold the totals of its parts: they
+        // are added up again, never scored as an event of their own (which
+        // would throw every total away).
+        if (IsMeerkampMetDelen(*d.Hoofd)) {
+            optellen_[d.Hoofd].push_back(pr.Startnummer);
+            return;
+        }
         const bool telling = HeeftIngevuldeTelling(*d.Hoofd);
         if (!puntenToekennen_ || !competitie_) {
             pr.Punten = puntenToekennen_ && telling

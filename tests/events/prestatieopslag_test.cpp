@@ -389,6 +389,39 @@ TEST_F(OpslagTest, TeamHoudtAlleenTellendeTotalenEnGelijkeTotalenVerschillenPerI
     }
 }
 
+TEST_F(OpslagTest, MeerkampZelfOpgeslagenHoudtZijnTotalen) {
+    const struct {
+        std::uint8_t wedstrijdType;
+        int tellend;
+        int totalen[2];
+    } gevallen[] = {
+        {2, 0, {150, 120}}, // open meet: the totals of the parts
+        {1, 1, {150, 0}},   // competition: only the counting member keeps his
+    };
+    for (const auto& g : gevallen) {
+        p.NieuweWedstrijd();
+        p.Wedstrijd->WedstrijdType = g.wedstrijdType;
+        p.Wedstrijd->CompetitieKeuze = 3;
+        TCategorie& c = Categorie("Mannen Senioren");
+        TOnderdeel& m = Onderdeel(c, "Meerkamp");
+        m.TellendAantalDeelnemers = static_cast<std::uint8_t>(g.tellend);
+        TOnderdeel& a = Deel(m, "100m");
+        TOnderdeel& b = Deel(m, "Verspringen", Type::Springen, 11);
+        Atleet(c, 0, 1, {&m});
+        Atleet(c, 0, 2, {&m});
+        a.Prestaties[0]->Punten = 100;
+        b.Prestaties[0]->Punten = 50;
+        a.Prestaties[1]->Punten = 120;
+        Kies(0, 0);
+
+        SlaPrestatiesOp(p);
+
+        EXPECT_EQ(Entry(m, 1).Punten, g.totalen[0]) << int{g.wedstrijdType};
+        EXPECT_EQ(Entry(m, 2).Punten, g.totalen[1]) << int{g.wedstrijdType};
+        EXPECT_EQ(Rij(1).Punten, g.totalen[0]) << int{g.wedstrijdType};
+    }
+}
+
 // ------------------------------------------------------ missing entries
 
 TEST_F(OpslagTest, OntbrekendeInschrijvingWordtGemeldEnOvergeslagen) {
