@@ -234,8 +234,9 @@ TEST_F(OpslagTest, EstafetteMetDVerliestVijftigPuntenEnTeltAlleenBesteClubploeg)
     TCategorie& c = Categorie("Jongens junioren C", 3);
     TOnderdeel& o = Onderdeel(c, "4x100m", Type::Estafette);
     o.TellendAantalDeelnemers = 1;
-    // orva CD 4x100m: 95150 / x - 1189.5. The relay team number is the
-    // entry's PloegNummer; the club team comes from the participant.
+    // orva CD 4x100m: 95150 / x - 1189.5. In a competition a relay entry's
+    // PloegNummer is its club team; a club's second relay team carries
+    // another number and so gets a row of its own.
     auto ploeg = [&](int club, std::int32_t eerste, std::int32_t estafettePloeg) {
         for (std::int32_t nr = eerste; nr < eerste + 2; ++nr) {
             Atleet(c, club, nr, {});
@@ -244,8 +245,8 @@ TEST_F(OpslagTest, EstafetteMetDVerliestVijftigPuntenEnTeltAlleenBesteClubploeg)
     };
     ploeg(0, 1, 0); // 50.00: 713
     ploeg(0, 3, 1); // 52.00: 640, second team of the same club
-    ploeg(1, 5, 2); // 50.00 with D: 663
-    ploeg(2, 7, 3); // 78.00 with D: 30 - 50 stays 0
+    ploeg(1, 5, 1); // 50.00 with D: 663
+    ploeg(2, 7, 2); // 78.00 with D: 30 - 50 stays 0
     Kies(0, 0);
     ASSERT_EQ(p.Uitslagen.size(), 4u);
     Typ(1, "50.00");
@@ -262,6 +263,9 @@ TEST_F(OpslagTest, EstafetteMetDVerliestVijftigPuntenEnTeltAlleenBesteClubploeg)
     EXPECT_EQ(Entry(o, 7).Punten, 0);
     EXPECT_EQ(Entry(o, 5).Kwalificatie, 3);
     EXPECT_EQ(Rij(3).Punten, -1);
+    EXPECT_EQ(c.Ploegen[0]->Punten, 713);
+    EXPECT_EQ(c.Ploegen[1]->Punten, 663);
+    EXPECT_EQ(c.Ploegen[2]->Punten, 0);
 }
 
 // -------------------------------------------------- combined events
