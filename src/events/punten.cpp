@@ -252,6 +252,14 @@ void TelMeerkampPuntenOp(Programma& p, TOnderdeel& meerkamp, std::int32_t startn
     TelOp(p, meerkamp, startnummer, run);
 }
 
+void TelMeerkampPuntenOp(Programma& p, TOnderdeel& meerkamp,
+                         const std::vector<std::int32_t>& startnummers) {
+    OptelRun run(meerkamp);
+    for (const std::int32_t startnummer : startnummers) {
+        TelOp(p, meerkamp, startnummer, run);
+    }
+}
+
 void TelAlleMeerkampPuntenOp(Programma& p, TOnderdeel& meerkamp) {
     OptelRun run(meerkamp);
     for (std::size_t i = 0; i < meerkamp.Prestaties.size(); ++i) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "events/leeftijdsfactor.h"
 
@@ -73,6 +74,10 @@ std::string KiesTabelSleutel(const TOnderdeel& sub, std::string_view puntenNaam)
 // lists) and is summed by the participant's own entry, so the total never
 // holds another athlete's points.
 void TelMeerkampPuntenOp(Programma& p, TOnderdeel& meerkamp, std::int32_t startnummer);
+// The same for several participants in one run: the lookups are built
+// once and a part that is out of step is reported once.
+void TelMeerkampPuntenOp(Programma& p, TOnderdeel& meerkamp,
+                         const std::vector<std::int32_t>& startnummers);
 // The same for every participant of the combined event, in one run (the
 // lookups are built once, so a large event stays linear).
 void TelAlleMeerkampPuntenOp(Programma& p, TOnderdeel& meerkamp);
