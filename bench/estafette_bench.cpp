@@ -51,7 +51,7 @@ void BM_EstafettePloegKiezenEnOpslaan(benchmark::State& state) {
     for (auto _ : state) {
         const auto lopers =
             LopersVanPloeg(m->estafette, ploeg, m->estafette.Prestaties.back()->Startnummer);
-        const auto namen = NamenVanLopers(m->w, 0, lopers);
+        const auto namen = GegevensVanLopers(m->w, 0, lopers);
         std::vector<std::int32_t> nummers;
         for (const Loper& l : lopers) {
             nummers.push_back(l.Startnummer);

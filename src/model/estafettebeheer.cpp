@@ -49,9 +49,9 @@ std::string LoperRegel(const Loper& loper, std::string_view naam) {
     return std::string(h[0]) + std::to_string(loper.Startnummer) + h[1] + " - " + std::string(naam);
 }
 
-std::unordered_map<std::int32_t, std::string>
-NamenVanLopers(const TWedstrijd& w, int eersteCategorie, const std::vector<Loper>& lopers) {
-    std::unordered_map<std::int32_t, std::string> namen;
+std::unordered_map<std::int32_t, Lopergegevens>
+GegevensVanLopers(const TWedstrijd& w, int eersteCategorie, const std::vector<Loper>& lopers) {
+    std::unordered_map<std::int32_t, Lopergegevens> namen;
     for (const Loper& l : lopers) {
         namen.try_emplace(l.Startnummer);
     }
@@ -62,7 +62,7 @@ NamenVanLopers(const TWedstrijd& w, int eersteCategorie, const std::vector<Loper
             for (const auto& d : ploeg->Deelnemers) {
                 const auto it = namen.find(d->Startnummer);
                 if (it != namen.end() && gevonden.try_emplace(d->Startnummer, true).second) {
-                    it->second = VolledigeNaam(*d);
+                    it->second = {VolledigeNaam(*d), d->Vereniging.str()};
                     --teVinden;
                 }
             }

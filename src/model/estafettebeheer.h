@@ -42,12 +42,19 @@ std::vector<Loper> LopersVanPloeg(const TOnderdeel& estafette, int ploeg,
 // "(12) - Jan van Dijk", with "[" "]" or "<" ">" by the runner's stand.
 std::string LoperRegel(const Loper& loper, std::string_view naam);
 
-// The names of the runners (as the team's name lookup gives them), found
-// in one walk over the meet's participants; the current category's teams
-// are searched first, and within a team the first holder of a number
-// counts. A runner nobody holds gets an empty name.
-std::unordered_map<std::int32_t, std::string>
-NamenVanLopers(const TWedstrijd& w, int eersteCategorie, const std::vector<Loper>& lopers);
+// A runner's full name (as the team's name lookup gives it) and club.
+struct Lopergegevens {
+    std::string Naam;
+    std::string Vereniging;
+    bool operator==(const Lopergegevens&) const = default;
+};
+
+// The names and clubs of the runners, found in one walk over the meet's
+// participants; the current category's teams are searched first, and
+// within a team the first holder of a number counts. A runner nobody
+// holds gets empty texts.
+std::unordered_map<std::int32_t, Lopergegevens>
+GegevensVanLopers(const TWedstrijd& w, int eersteCategorie, const std::vector<Loper>& lopers);
 
 // Exchanges the item at `index` with its neighbour above (richting -1) or
 // below (+1); returns the item's new index, or `index` when it cannot move.

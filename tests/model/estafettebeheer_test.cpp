@@ -178,22 +178,24 @@ TEST(TeVeelLopersMelding, GeenAdviesDatDeCompetitieNietBiedt) {
     }
 }
 
-TEST(NamenVanLopers, EigenCategorieEerstEnDeEersteHouder) {
+TEST(GegevensVanLopers, EigenCategorieEerstEnDeEersteHouder) {
     TWedstrijd w;
     TCategorie& a = MaakTestCategorie(w, "A");
     TCategorie& b = MaakTestCategorie(w, "B");
-    MaakTestDeelnemer(a, 0, 1, "Eerst").Voornaam = "Jan";
+    TDeelnemer& jan = MaakTestDeelnemer(a, 0, 1, "Eerst");
+    jan.Voornaam = "Jan";
+    jan.Vereniging = "AV Start";
     MaakTestDeelnemer(a, 0, 1, "Tweede");
-    MaakTestDeelnemer(b, 0, 1, "AndereCategorie");
+    MaakTestDeelnemer(b, 0, 1, "AndereCategorie").Vereniging = "AV Snel";
     MaakTestDeelnemer(b, 0, 2, "Dijk").Tussenvoegsels = "van";
     MaakTestDeelnemer(b, 0, 3, "NietGevraagd");
     const std::vector<Loper> lopers{{1, S::MetPositie}, {2, S::ZonderPloeg}, {9, S::MetPositie}};
-    const auto vanB = NamenVanLopers(w, 1, lopers);
+    const auto vanB = GegevensVanLopers(w, 1, lopers);
     EXPECT_EQ(vanB.size(), 3u);
-    EXPECT_EQ(vanB.at(1), "AndereCategorie");
-    EXPECT_EQ(vanB.at(2), "van Dijk");
-    EXPECT_EQ(vanB.at(9), "");
-    EXPECT_EQ(NamenVanLopers(w, 0, lopers).at(1), "Jan Eerst");
+    EXPECT_EQ(vanB.at(1), (Lopergegevens{"AndereCategorie", "AV Snel"}));
+    EXPECT_EQ(vanB.at(2), (Lopergegevens{"van Dijk", ""}));
+    EXPECT_EQ(vanB.at(9), Lopergegevens{});
+    EXPECT_EQ(GegevensVanLopers(w, 0, lopers).at(1), (Lopergegevens{"Jan Eerst", "AV Start"}));
 }
 
 TEST(PloegItem, AlleenInDeEersteDivisieVolgordeEnPunten) {

@@ -354,6 +354,8 @@ class EstafetteTest : public QObject {
             const bool opgeslagen = OpenEstafette(d, o.p, [&](EstafettePloegenDialoog* dlg) {
                 KlikRegel(dlg->LB_Ploegen, QStringLiteral("B"));
                 getoond = Regels(dlg->LB_Deelnemers);
+                // The line has no club; pointing at it shows the club.
+                QCOMPARE(dlg->LB_Deelnemers->item(0)->toolTip(), QStringLiteral("AV Start"));
                 dlg->Button1->click();
             });
             QVERIFY2(opgeslagen, g.naam);

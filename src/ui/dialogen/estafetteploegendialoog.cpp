@@ -271,7 +271,7 @@ void EstafettePloegenDialoog::LB_PloegenClick() {
     const std::optional<std::int32_t> nieuweLoper =
         IsCompetitie() ? std::nullopt : std::optional<std::int32_t>(startnummer_);
     lopers_ = ploeg < 0 ? std::vector<Loper>{} : LopersVanPloeg(*onderdeel_, ploeg, nieuweLoper);
-    namen_ = NamenVanLopers(*p_->Wedstrijd, p_->HuidigeCategorie, lopers_);
+    namen_ = GegevensVanLopers(*p_->Wedstrijd, p_->HuidigeCategorie, lopers_);
     // The participant the dialog is for is where the user starts moving.
     int eigen = -1;
     for (std::size_t i = 0; i < lopers_.size(); ++i) {
@@ -285,9 +285,12 @@ void EstafettePloegenDialoog::LB_PloegenClick() {
 void EstafettePloegenDialoog::ToonLopers(int geselecteerd) {
     LB_Deelnemers->clear();
     for (const Loper& l : lopers_) {
-        const auto naam = namen_.find(l.Startnummer);
-        LB_Deelnemers->addItem(
-            Q(LoperRegel(l, naam != namen_.end() ? naam->second : std::string())));
+        const auto it = namen_.find(l.Startnummer);
+        const Lopergegevens gegevens = it != namen_.end() ? it->second : Lopergegevens{};
+        auto* item = new QListWidgetItem(Q(LoperRegel(l, gegevens.Naam)), LB_Deelnemers);
+        // The line has no room for the club; a runner of another club in
+        // the team shows on pointing at it.
+        item->setToolTip(Q(gegevens.Vereniging));
     }
     if (geselecteerd >= 0) {
         LB_Deelnemers->setCurrentRow(geselecteerd);

@@ -92,7 +92,7 @@ class EstafettePloegenDialoog : public QDialog {
     int getoondePloeg_ = -1;
     // The runners as LB_Deelnemers shows them.
     std::vector<Loper> lopers_;
-    std::unordered_map<std::int32_t, std::string> namen_;
+    std::unordered_map<std::int32_t, Lopergegevens> namen_;
 };
 
 } // namespace zul
