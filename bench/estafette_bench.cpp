@@ -49,8 +49,9 @@ void BM_EstafettePloegKiezenEnOpslaan(benchmark::State& state) {
     auto m = MaakMeet(static_cast<int>(state.range(0)));
     const int ploeg = 100;
     for (auto _ : state) {
-        const auto lopers = LopersVanPloeg(m->estafette, ploeg, true);
-        const auto namen = NamenVanLopers(m->w, 0, lopers);
+        const auto lopers =
+            LopersVanPloeg(m->estafette, ploeg, m->estafette.Prestaties.back()->Startnummer);
+        const auto namen = GegevensVanLopers(m->w, 0, lopers);
         std::vector<std::int32_t> nummers;
         for (const Loper& l : lopers) {
             nummers.push_back(l.Startnummer);

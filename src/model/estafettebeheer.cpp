@@ -5,7 +5,8 @@
 
 namespace zul {
 
-std::vector<Loper> LopersVanPloeg(const TOnderdeel& estafette, int ploeg, bool openWedstrijd) {
+std::vector<Loper> LopersVanPloeg(const TOnderdeel& estafette, int ploeg,
+                                  std::optional<std::int32_t> nieuweLoper) {
     // One pass: the team's entries bucketed by leg, in list order.
     std::array<std::vector<const TPrestatie*>, 256> perPositie;
     for (const auto& pr : estafette.Prestaties) {
@@ -27,11 +28,15 @@ std::vector<Loper> LopersVanPloeg(const TOnderdeel& estafette, int ploeg, bool o
             lopers.push_back({pr->Startnummer, LoperStand::ZonderPositie});
         }
     }
-    if (openWedstrijd && ploeg != -1) {
+    if (nieuweLoper && ploeg != -1) {
+        const TPrestatie* laatste = nullptr;
         for (const auto& pr : estafette.Prestaties) {
-            if (pr->PloegNummer == -1) {
-                lopers.push_back({pr->Startnummer, LoperStand::ZonderPloeg});
+            if (pr->Startnummer == *nieuweLoper) {
+                laatste = pr.get();
             }
+        }
+        if (laatste != nullptr && laatste->PloegNummer == -1) {
+            lopers.push_back({*nieuweLoper, LoperStand::ZonderPloeg});
         }
     }
     return lopers;
@@ -44,9 +49,9 @@ std::string LoperRegel(const Loper& loper, std::string_view naam) {
     return std::string(h[0]) + std::to_string(loper.Startnummer) + h[1] + " - " + std::string(naam);
 }
 
-std::unordered_map<std::int32_t, std::string>
-NamenVanLopers(const TWedstrijd& w, int eersteCategorie, const std::vector<Loper>& lopers) {
-    std::unordered_map<std::int32_t, std::string> namen;
+std::unordered_map<std::int32_t, Lopergegevens>
+GegevensVanLopers(const TWedstrijd& w, int eersteCategorie, const std::vector<Loper>& lopers) {
+    std::unordered_map<std::int32_t, Lopergegevens> namen;
     for (const Loper& l : lopers) {
         namen.try_emplace(l.Startnummer);
     }
@@ -57,7 +62,7 @@ NamenVanLopers(const TWedstrijd& w, int eersteCategorie, const std::vector<Loper
             for (const auto& d : ploeg->Deelnemers) {
                 const auto it = namen.find(d->Startnummer);
                 if (it != namen.end() && gevonden.try_emplace(d->Startnummer, true).second) {
-                    it->second = VolledigeNaam(*d);
+                    it->second = {VolledigeNaam(*d), d->Vereniging.str()};
                     --teVinden;
                 }
             }
@@ -74,14 +79,20 @@ NamenVanLopers(const TWedstrijd& w, int eersteCategorie, const std::vector<Loper
     return namen;
 }
 
-int MaxLopersPerPloeg(const TOnderdeel& estafette) {
-    return estafette.EstafetteAantalPerPloeg == 0 ? 4 : estafette.EstafetteAantalPerPloeg;
+int MaxLopersPerPloeg(const TOnderdeel& estafette, bool competitie) {
+    const int perPloeg =
+        estafette.EstafetteAantalPerPloeg == 0 ? 4 : estafette.EstafetteAantalPerPloeg;
+    return competitie ? std::max<int>(estafette.MaxAantalDeelnemers, 1) * perPloeg : perPloeg;
 }
 
-std::string TeVeelLopersMelding(int maximum, int aantal) {
+std::string TeVeelLopersMelding(int maximum, int aantal, bool competitie) {
+    const std::string telling = " lopers; in deze opstelling staan er " + std::to_string(aantal);
+    if (competitie) {
+        return "Een vereniging mag bij dit onderdeel ten hoogste " + std::to_string(maximum) +
+               telling + ".";
+    }
     return "Een estafetteploeg van dit onderdeel heeft ten hoogste " + std::to_string(maximum) +
-           " lopers; in deze opstelling staan er " + std::to_string(aantal) +
-           ". Kies een andere ploeg of maak een nieuwe ploeg aan.";
+           telling + ". Kies een andere ploeg of maak een nieuwe ploeg aan.";
 }
 
 int ZetOpstelling(TOnderdeel& estafette, int ploeg, const std::vector<std::int32_t>& lopers) {

@@ -4,6 +4,7 @@
 // number of athletes per group that the group dialog shows.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,19 +32,29 @@ struct Loper {
 
 // The runners of relay team `ploeg` of the relay event, in the dialog's
 // order: those with legs 1, 2, ... up to the first leg nobody has, then the
-// team's runners without a leg before that gap, then (open meet only)
-// every entry that is in no relay team.
-std::vector<Loper> LopersVanPloeg(const TOnderdeel& estafette, int ploeg, bool openWedstrijd);
+// team's runners without a leg before that gap, then participant
+// `nieuweLoper` when his entry (the last one, as ZetOpstelling takes it) is
+// in no relay team yet. Other entries without a team are not listed: the
+// dialog would place them in a team they never chose.
+std::vector<Loper> LopersVanPloeg(const TOnderdeel& estafette, int ploeg,
+                                  std::optional<std::int32_t> nieuweLoper);
 
 // "(12) - Jan van Dijk", with "[" "]" or "<" ">" by the runner's stand.
 std::string LoperRegel(const Loper& loper, std::string_view naam);
 
-// The names of the runners (as the team's name lookup gives them), found
-// in one walk over the meet's participants; the current category's teams
-// are searched first, and within a team the first holder of a number
-// counts. A runner nobody holds gets an empty name.
-std::unordered_map<std::int32_t, std::string>
-NamenVanLopers(const TWedstrijd& w, int eersteCategorie, const std::vector<Loper>& lopers);
+// A runner's full name (as the team's name lookup gives it) and club.
+struct Lopergegevens {
+    std::string Naam;
+    std::string Vereniging;
+    bool operator==(const Lopergegevens&) const = default;
+};
+
+// The names and clubs of the runners, found in one walk over the meet's
+// participants; the current category's teams are searched first, and
+// within a team the first holder of a number counts. A runner nobody
+// holds gets empty texts.
+std::unordered_map<std::int32_t, Lopergegevens>
+GegevensVanLopers(const TWedstrijd& w, int eersteCategorie, const std::vector<Loper>& lopers);
 
 // Exchanges the item at `index` with its neighbour above (richting -1) or
 // below (+1); returns the item's new index, or `index` when it cannot move.
@@ -58,11 +69,14 @@ template <typename T> int VerplaatsLoper(std::vector<T>& lijst, int index, int r
 }
 
 // Runners a relay team may have: the event's team size, four when none
-// was set (as the events page shows it).
-int MaxLopersPerPloeg(const TOnderdeel& estafette);
+// was set (as the events page shows it). In a competition the relay team
+// is the club team, which may field MaxAantalDeelnemers relay teams (at
+// least one), as the competition check counts them.
+int MaxLopersPerPloeg(const TOnderdeel& estafette, bool competitie);
 
-// Refusal of a line-up longer than the team size.
-std::string TeVeelLopersMelding(int maximum, int aantal);
+// Refusal of a line-up longer than MaxLopersPerPloeg; in an open meet it
+// advises another team, which a competition does not offer.
+std::string TeVeelLopersMelding(int maximum, int aantal, bool competitie);
 
 // Gives the listed runners legs 1, 2, ... in team `ploeg`; each runner's
 // entry in the event (the last one, as lookups do) is changed. Returns the

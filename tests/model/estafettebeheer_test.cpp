@@ -36,7 +36,7 @@ struct OpstellingGeval {
     const char* naam;
     std::vector<Inschrijving> inschrijvingen;
     int ploeg;
-    bool open;
+    std::optional<std::int32_t> nieuweLoper;
     std::vector<Loper> verwacht;
 };
 
@@ -45,7 +45,7 @@ class LopersVanPloegTest : public ::testing::TestWithParam<OpstellingGeval> {};
 TEST_P(LopersVanPloegTest, VolgordeEnStand) {
     const OpstellingGeval& g = GetParam();
     const TOnderdeel o = MaakEstafette(g.inschrijvingen);
-    EXPECT_EQ(LopersVanPloeg(o, g.ploeg, g.open), g.verwacht);
+    EXPECT_EQ(LopersVanPloeg(o, g.ploeg, g.nieuweLoper), g.verwacht);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,38 +55,52 @@ INSTANTIATE_TEST_SUITE_P(
         OpstellingGeval{"VierEnEenNieuwe",
                         {{3, 0, 3}, {1, 0, 1}, {4, 0, 4}, {2, 0, 2}, {9, -1, 0}},
                         0,
-                        true,
+                        9,
                         {{1, S::MetPositie},
                          {2, S::MetPositie},
                          {3, S::MetPositie},
                          {4, S::MetPositie},
                          {9, S::ZonderPloeg}}},
+        // Other athletes' entries without a team stay out of the list.
+        OpstellingGeval{"AlleenDeEigenLoperZonderPloeg",
+                        {{1, -1, 0}, {2, 1, 1}, {5, -1, 0}, {7, -1, 0}},
+                        1,
+                        5,
+                        {{2, S::MetPositie}, {5, S::ZonderPloeg}}},
+        // The own entry already in this team shows once, by its leg.
+        OpstellingGeval{
+            "EigenLoperAlInDePloeg", {{5, 0, 1}, {6, -1, 0}}, 0, 5, {{5, S::MetPositie}}},
+        // In another team, or with its last entry placed, it is not new.
+        OpstellingGeval{
+            "EigenLoperInEenAnderePloeg", {{5, 1, 2}, {3, 0, 1}}, 0, 5, {{3, S::MetPositie}}},
+        OpstellingGeval{"LaatsteInschrijvingTelt", {{5, -1, 0}, {5, 1, 1}}, 0, 5, {}},
+        OpstellingGeval{"EigenLoperZonderInschrijving", {{1, -1, 0}}, 0, 5, {}},
         // Legs 1, 2 and 4: the one beyond the gap has no valid leg.
         OpstellingGeval{"GatInDePosities",
                         {{4, 0, 4}, {1, 0, 1}, {2, 0, 2}},
                         0,
-                        true,
+                        std::nullopt,
                         {{1, S::MetPositie}, {2, S::MetPositie}, {4, S::ZonderPositie}}},
         // Two on leg 1 both keep it; one without a leg follows.
         OpstellingGeval{
             "DubbelePositieEnZonder",
             {{5, 1, 0}, {6, 1, 1}, {7, 1, 1}, {8, 1, 2}},
             1,
-            true,
+            std::nullopt,
             {{6, S::MetPositie}, {7, S::MetPositie}, {8, S::MetPositie}, {5, S::ZonderPositie}}},
         // Other teams' runners are not shown.
         OpstellingGeval{"AndereploegTeltNiet",
                         {{1, 0, 1}, {2, 1, 1}, {3, 1, 2}},
                         1,
-                        false,
+                        std::nullopt,
                         {{2, S::MetPositie}, {3, S::MetPositie}}},
         // A competition shows no runners of no team.
         OpstellingGeval{"CompetitieZonderLosseLopers",
                         {{1, 0, 2}, {2, -1, 0}},
                         0,
-                        false,
+                        std::nullopt,
                         {{1, S::ZonderPositie}}},
-        OpstellingGeval{"LegeEstafette", {}, 0, true, {}}),
+        OpstellingGeval{"LegeEstafette", {}, 0, 9, {}}),
     [](const auto& geval) { return std::string(geval.param.naam); });
 
 TEST(LoperRegel, HakenPerStand) {
@@ -134,31 +148,54 @@ TEST(ZetOpstelling, SlaatOnbekendeNummersOverEnNeemtDeLaatsteInschrijving) {
     EXPECT_EQ(o.Prestaties[2]->EstafettePositie, 2);
 }
 
-TEST(MaxLopersPerPloeg, ZonderPloeggrootteVier) {
-    TOnderdeel o("4x60m");
-    EXPECT_EQ(MaxLopersPerPloeg(o), 4);
-    o.EstafetteAantalPerPloeg = 6;
-    EXPECT_EQ(MaxLopersPerPloeg(o), 6);
-    EXPECT_NE(TeVeelLopersMelding(4, 5).find("ten hoogste 4 lopers"), std::string::npos);
-    EXPECT_NE(TeVeelLopersMelding(4, 5).find("staan er 5"), std::string::npos);
+TEST(MaxLopersPerPloeg, PloeggrootteEnInDeCompetitieDeClubploegen) {
+    struct Geval {
+        int perPloeg;
+        int maxAantal;
+        bool competitie;
+        int verwacht;
+    };
+    const Geval gevallen[] = {
+        {0, 3, false, 4}, {6, 3, false, 6}, {4, 2, true, 8},
+        {0, 3, true, 12}, {4, 0, true, 4},  {5, 1, true, 5},
+    };
+    for (const Geval& g : gevallen) {
+        TOnderdeel o("4x60m");
+        o.EstafetteAantalPerPloeg = static_cast<std::uint8_t>(g.perPloeg);
+        o.MaxAantalDeelnemers = static_cast<std::uint8_t>(g.maxAantal);
+        EXPECT_EQ(MaxLopersPerPloeg(o, g.competitie), g.verwacht)
+            << g.perPloeg << " " << g.maxAantal << " " << g.competitie;
+    }
 }
 
-TEST(NamenVanLopers, EigenCategorieEerstEnDeEersteHouder) {
+TEST(TeVeelLopersMelding, GeenAdviesDatDeCompetitieNietBiedt) {
+    const std::string advies = "Kies een andere ploeg";
+    for (const bool competitie : {false, true}) {
+        const std::string m = TeVeelLopersMelding(4, 5, competitie);
+        EXPECT_NE(m.find("ten hoogste 4 lopers"), std::string::npos) << m;
+        EXPECT_NE(m.find("staan er 5"), std::string::npos) << m;
+        EXPECT_EQ(m.find(advies) == std::string::npos, competitie) << m;
+    }
+}
+
+TEST(GegevensVanLopers, EigenCategorieEerstEnDeEersteHouder) {
     TWedstrijd w;
     TCategorie& a = MaakTestCategorie(w, "A");
     TCategorie& b = MaakTestCategorie(w, "B");
-    MaakTestDeelnemer(a, 0, 1, "Eerst").Voornaam = "Jan";
+    TDeelnemer& jan = MaakTestDeelnemer(a, 0, 1, "Eerst");
+    jan.Voornaam = "Jan";
+    jan.Vereniging = "AV Start";
     MaakTestDeelnemer(a, 0, 1, "Tweede");
-    MaakTestDeelnemer(b, 0, 1, "AndereCategorie");
+    MaakTestDeelnemer(b, 0, 1, "AndereCategorie").Vereniging = "AV Snel";
     MaakTestDeelnemer(b, 0, 2, "Dijk").Tussenvoegsels = "van";
     MaakTestDeelnemer(b, 0, 3, "NietGevraagd");
     const std::vector<Loper> lopers{{1, S::MetPositie}, {2, S::ZonderPloeg}, {9, S::MetPositie}};
-    const auto vanB = NamenVanLopers(w, 1, lopers);
+    const auto vanB = GegevensVanLopers(w, 1, lopers);
     EXPECT_EQ(vanB.size(), 3u);
-    EXPECT_EQ(vanB.at(1), "AndereCategorie");
-    EXPECT_EQ(vanB.at(2), "van Dijk");
-    EXPECT_EQ(vanB.at(9), "");
-    EXPECT_EQ(NamenVanLopers(w, 0, lopers).at(1), "Jan Eerst");
+    EXPECT_EQ(vanB.at(1), (Lopergegevens{"AndereCategorie", "AV Snel"}));
+    EXPECT_EQ(vanB.at(2), (Lopergegevens{"van Dijk", ""}));
+    EXPECT_EQ(vanB.at(9), Lopergegevens{});
+    EXPECT_EQ(GegevensVanLopers(w, 0, lopers).at(1), (Lopergegevens{"Jan Eerst", "AV Start"}));
 }
 
 TEST(PloegItem, AlleenInDeEersteDivisieVolgordeEnPunten) {

@@ -222,7 +222,7 @@ class EstafetteTest : public QObject {
             bool metEsc;
         };
         const Geval gevallen[] = {
-            {"te veel lopers", true, TeVeelLopersMelding(4, 5), true},
+            {"te veel lopers", true, TeVeelLopersMelding(4, 5, false), true},
             {"geen ploeg", false, kSelecteerEstafettePloeg, false},
         };
         for (const Geval& g : gevallen) {
@@ -253,41 +253,155 @@ class EstafetteTest : public QObject {
         }
     }
 
-    // A new relay team, offered with the club's name; Annuleer makes none.
+    // A new relay team, offered with the club's name; Annuleer of the name
+    // makes none. The teams made are added to the event by OK only, in the
+    // order made, and the runner goes to the team chosen among them.
     void NieuwePloeg() {
-        Opstelling o;
-        TOnderdeel& estafette = RichtIn(o, kVierInAEnEenNieuwe, 4);
-        EstafettePloegenDialoog d(o.venster.get());
-        QString aangeboden;
-        bool geheelGeselecteerd = false;
-        QVERIFY(OpenEstafette(d, o.p, [&](EstafettePloegenDialoog* dlg) {
-            BijDialoog<NieuweEstafettePloegDialoog>([](NieuweEstafettePloegDialoog* n) {
-                Activeer(n);
-                n->B_Annuleer->click();
-            });
-            dlg->B_PloegAanmaken->click();
-            QCOMPARE(dlg->LB_Ploegen->count(), 2);
+        enum class Sluit { OK, Annuleer, Esc };
+        struct Geval {
+            const char* naam;
+            QStringList nieuw;
+            QString kies; // empty: the last team made stays chosen
+            Sluit sluit;
+            std::vector<std::string> ploegen;
+            std::pair<int, int> nieuweLoper;
+        };
+        const Geval gevallen[] = {
+            {"OK", {"AV Start 2"}, {}, Sluit::OK, {"A", "B", "AV Start 2"}, {2, 1}},
+            {"twee nieuwe, de eerste gekozen",
+             {"X", "Y"},
+             "X",
+             Sluit::OK,
+             {"A", "B", "X", "Y"},
+             {2, 1}},
+            {"Annuleer", {"AV Start 2"}, {}, Sluit::Annuleer, {"A", "B"}, {-1, 0}},
+            {"Esc", {"X", "Y"}, "X", Sluit::Esc, {"A", "B"}, {-1, 0}},
+        };
+        for (const Geval& g : gevallen) {
+            Opstelling o;
+            TOnderdeel& estafette = RichtIn(o, kVierInAEnEenNieuwe, 4);
+            EstafettePloegenDialoog d(o.venster.get());
+            QString aangeboden;
+            bool geheelGeselecteerd = false;
+            std::size_t ploegenTijdensTonen = 0;
+            const bool opgeslagen = OpenEstafette(d, o.p, [&](EstafettePloegenDialoog* dlg) {
+                BijDialoog<NieuweEstafettePloegDialoog>([](NieuweEstafettePloegDialoog* n) {
+                    Activeer(n);
+                    n->B_Annuleer->click();
+                });
+                dlg->B_PloegAanmaken->click();
+                QCOMPARE(dlg->LB_Ploegen->count(), 2);
 
-            BijDialoog<NieuweEstafettePloegDialoog>([&](NieuweEstafettePloegDialoog* n) {
-                Activeer(n);
-                QCOMPARE(n->windowTitle(), QStringLiteral("Nieuwe ploeg aanmaken"));
-                aangeboden = n->Edit1->text();
-                geheelGeselecteerd = n->Edit1->selectedText() == aangeboden;
-                QTest::keyClicks(n->Edit1, QStringLiteral("AV Start 2"));
-                QTest::keyClick(n->Edit1, Qt::Key_Return);
+                for (const QString& naam : g.nieuw) {
+                    BijDialoog<NieuweEstafettePloegDialoog>([&](NieuweEstafettePloegDialoog* n) {
+                        Activeer(n);
+                        QCOMPARE(n->windowTitle(), QStringLiteral("Nieuwe ploeg aanmaken"));
+                        aangeboden = n->Edit1->text();
+                        geheelGeselecteerd = n->Edit1->selectedText() == aangeboden;
+                        QTest::keyClicks(n->Edit1, naam);
+                        QTest::keyClick(n->Edit1, Qt::Key_Return);
+                    });
+                    dlg->B_PloegAanmaken->click();
+                    QCOMPARE(dlg->LB_Ploegen->currentRow(), dlg->LB_Ploegen->count() - 1);
+                    QCOMPARE(Regels(dlg->LB_Deelnemers), (QStringList{"<5> - Kees Fokker"}));
+                }
+                QCOMPARE(Regels(dlg->LB_Ploegen), QStringList({"A", "B"}) + g.nieuw);
+                if (!g.kies.isEmpty()) {
+                    KlikRegel(dlg->LB_Ploegen, g.kies);
+                    QCOMPARE(Regels(dlg->LB_Deelnemers), (QStringList{"<5> - Kees Fokker"}));
+                }
+                ploegenTijdensTonen = estafette.EstafettePloegen.size();
+                switch (g.sluit) {
+                case Sluit::OK: dlg->Button1->click(); break;
+                case Sluit::Annuleer: dlg->B_Annuleer->click(); break;
+                case Sluit::Esc: QTest::keyClick(dlg, Qt::Key_Escape); break;
+                }
+                QVERIFY(!dlg->isVisible());
             });
-            dlg->B_PloegAanmaken->click();
-            QCOMPARE(Regels(dlg->LB_Ploegen), (QStringList{"A", "B", "AV Start 2"}));
-            QCOMPARE(dlg->LB_Ploegen->currentRow(), 2);
-            QCOMPARE(Regels(dlg->LB_Deelnemers), (QStringList{"<5> - Kees Fokker"}));
-            dlg->Button1->click();
-        }));
-        QCOMPARE(aangeboden, QStringLiteral("AV Start"));
-        QVERIFY(geheelGeselecteerd);
-        QCOMPARE(estafette.EstafettePloegen.size(), std::size_t{3});
-        QCOMPARE(estafette.EstafettePloegen[2].str(), std::string("AV Start 2"));
-        QCOMPARE(estafette.Prestaties.back()->PloegNummer, 2);
-        QCOMPARE(estafette.Prestaties.back()->EstafettePositie, std::uint8_t{1});
+            QVERIFY2(opgeslagen == (g.sluit == Sluit::OK), g.naam);
+            QCOMPARE(aangeboden, QStringLiteral("AV Start"));
+            QVERIFY(geheelGeselecteerd);
+            QCOMPARE(ploegenTijdensTonen, std::size_t{2});
+            std::vector<std::string> ploegen;
+            for (const auto& naam : estafette.EstafettePloegen) {
+                ploegen.push_back(naam.str());
+            }
+            QVERIFY2(ploegen == g.ploegen, g.naam);
+            QCOMPARE(Opstellingen(estafette).back(), g.nieuweLoper);
+            QCOMPARE(o.p.Gewijzigd, static_cast<std::uint8_t>(opgeslagen ? 1 : 0));
+        }
+    }
+
+    // Only the athlete the dialog is for joins a team: other entries in no
+    // team are neither listed nor placed, and do not count to the limit.
+    void AlleenDeEigenLoperZonderPloeg() {
+        struct Geval {
+            const char* naam;
+            std::vector<Loopt> lopers;
+            Posities verwacht;
+        };
+        const Geval gevallen[] = {
+            {"nog een losse inschrijving", {{1, -1, 0}, {kNieuw, -1, 0}}, {{-1, 0}, {1, 1}}},
+            {"meer losse dan de ploeggrootte",
+             {{1, -1, 0}, {2, -1, 0}, {3, -1, 0}, {4, -1, 0}, {kNieuw, -1, 0}},
+             {{-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}, {1, 1}}},
+        };
+        for (const Geval& g : gevallen) {
+            Opstelling o;
+            TOnderdeel& estafette = RichtIn(o, g.lopers, 4);
+            EstafettePloegenDialoog d(o.venster.get());
+            QStringList getoond;
+            const bool opgeslagen = OpenEstafette(d, o.p, [&](EstafettePloegenDialoog* dlg) {
+                KlikRegel(dlg->LB_Ploegen, QStringLiteral("B"));
+                getoond = Regels(dlg->LB_Deelnemers);
+                // The line has no club; pointing at it shows the club.
+                QCOMPARE(dlg->LB_Deelnemers->item(0)->toolTip(), QStringLiteral("AV Start"));
+                dlg->Button1->click();
+            });
+            QVERIFY2(opgeslagen, g.naam);
+            QCOMPARE(getoond, (QStringList{"<5> - Kees Fokker"}));
+            QVERIFY2(Opstellingen(estafette) == g.verwacht, g.naam);
+            QVERIFY(o.Getoond().empty());
+        }
+    }
+
+    // In a competition a club may field MaxAantalDeelnemers relay teams:
+    // the limit is that many teams' runners, refused without advice to
+    // choose another team.
+    void CompetitieGrensTeltDeClubploegen() {
+        struct Geval {
+            const char* naam;
+            int maxAantal;
+            QString label3;
+            std::vector<std::string> meldingen;
+        };
+        const Geval gevallen[] = {
+            {"twee ploegen", 2, QStringLiteral("Max aantal deelnemers: 8"), {}},
+            {"niet ingesteld",
+             0,
+             QStringLiteral("Max aantal deelnemers: 4"),
+             {TeVeelLopersMelding(4, 5, true)}},
+        };
+        const std::vector<Loopt> vijf{{1, 1, 1}, {2, 1, 2}, {3, 1, 3}, {4, 1, 4}, {kNieuw, 1, 0}};
+        for (const Geval& g : gevallen) {
+            Opstelling o;
+            TOnderdeel& estafette = RichtIn(o, vijf, 4, true);
+            estafette.MaxAantalDeelnemers = static_cast<std::uint8_t>(g.maxAantal);
+            const Posities voor = Opstellingen(estafette);
+            EstafettePloegenDialoog d(o.venster.get());
+            QString label3;
+            const bool opgeslagen = OpenEstafette(d, o.p, [&](EstafettePloegenDialoog* dlg) {
+                label3 = dlg->Label3->text();
+                QCOMPARE(dlg->LB_Deelnemers->count(), 5);
+                dlg->Button1->click();
+            });
+            QCOMPARE(label3, g.label3);
+            QCOMPARE(o.Getoond(), g.meldingen);
+            QVERIFY2(opgeslagen == g.meldingen.empty(), g.naam);
+            const Posities verwacht =
+                opgeslagen ? Posities{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}} : voor;
+            QVERIFY2(Opstellingen(estafette) == verwacht, g.naam);
+        }
     }
 
     // In a competition the relay team is the club team: fixed, its runners

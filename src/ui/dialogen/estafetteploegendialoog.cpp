@@ -133,11 +133,18 @@ bool EstafettePloegenDialoog::Kies(Programma& p, int onderdeel, std::int32_t sta
     startnummer_ = startnummer;
     naam_ = naam;
     vereniging_ = vereniging;
+    nieuwePloegen_.clear();
+    const auto gewijzigd = p.Gewijzigd;
     Label5->setText(Q(onderdeel_->Naam.str()));
     FormShow();
     const bool opgeslagen = exec() == QDialog::Accepted;
+    if (!opgeslagen) {
+        // A team named meanwhile marked the meet changed; it is dropped.
+        p.Gewijzigd = gewijzigd;
+    }
     p_ = nullptr;
     onderdeel_ = nullptr;
+    nieuwePloegen_.clear();
     namen_.clear();
     lopers_.clear();
     return opgeslagen;
@@ -145,8 +152,8 @@ bool EstafettePloegenDialoog::Kies(Programma& p, int onderdeel, std::int32_t sta
 
 void EstafettePloegenDialoog::FormShow() {
     Label2->setText(Q(naam_ + " (" + vereniging_ + ")"));
-    Label3->setText(
-        QStringLiteral("Max aantal deelnemers: %1").arg(MaxLopersPerPloeg(*onderdeel_)));
+    Label3->setText(QStringLiteral("Max aantal deelnemers: %1")
+                        .arg(MaxLopersPerPloeg(*onderdeel_, IsCompetitie())));
     lopers_.clear();
     LB_Deelnemers->clear();
     getoondePloeg_ = -1;
@@ -214,9 +221,14 @@ void EstafettePloegenDialoog::VulPloegen() {
             ploegVanRegel_.push_back(i);
         }
     } else {
-        for (std::size_t i = 0; i < onderdeel_->EstafettePloegen.size(); ++i) {
-            LB_Ploegen->addItem(Q(onderdeel_->EstafettePloegen[i].str()));
-            ploegVanRegel_.push_back(static_cast<int>(i));
+        for (const auto& naam : onderdeel_->EstafettePloegen) {
+            LB_Ploegen->addItem(Q(naam.str()));
+        }
+        for (const std::string& naam : nieuwePloegen_) {
+            LB_Ploegen->addItem(Q(naam));
+        }
+        for (int i = 0; i < LB_Ploegen->count(); ++i) {
+            ploegVanRegel_.push_back(i);
         }
     }
     LB_Ploegen->setCurrentRow(-1);
@@ -254,9 +266,12 @@ void EstafettePloegenDialoog::LB_PloegenClick() {
         return;
     }
     getoondePloeg_ = ploeg;
-    lopers_ =
-        ploeg < 0 ? std::vector<Loper>{} : LopersVanPloeg(*onderdeel_, ploeg, !IsCompetitie());
-    namen_ = NamenVanLopers(*p_->Wedstrijd, p_->HuidigeCategorie, lopers_);
+    // In an open meet the participant the dialog is for joins the team;
+    // a competition has his club team as relay team already.
+    const std::optional<std::int32_t> nieuweLoper =
+        IsCompetitie() ? std::nullopt : std::optional<std::int32_t>(startnummer_);
+    lopers_ = ploeg < 0 ? std::vector<Loper>{} : LopersVanPloeg(*onderdeel_, ploeg, nieuweLoper);
+    namen_ = GegevensVanLopers(*p_->Wedstrijd, p_->HuidigeCategorie, lopers_);
     // The participant the dialog is for is where the user starts moving.
     int eigen = -1;
     for (std::size_t i = 0; i < lopers_.size(); ++i) {
@@ -270,9 +285,12 @@ void EstafettePloegenDialoog::LB_PloegenClick() {
 void EstafettePloegenDialoog::ToonLopers(int geselecteerd) {
     LB_Deelnemers->clear();
     for (const Loper& l : lopers_) {
-        const auto naam = namen_.find(l.Startnummer);
-        LB_Deelnemers->addItem(
-            Q(LoperRegel(l, naam != namen_.end() ? naam->second : std::string())));
+        const auto it = namen_.find(l.Startnummer);
+        const Lopergegevens gegevens = it != namen_.end() ? it->second : Lopergegevens{};
+        auto* item = new QListWidgetItem(Q(LoperRegel(l, gegevens.Naam)), LB_Deelnemers);
+        // The line has no room for the club; a runner of another club in
+        // the team shows on pointing at it.
+        item->setToolTip(Q(gegevens.Vereniging));
     }
     if (geselecteerd >= 0) {
         LB_Deelnemers->setCurrentRow(geselecteerd);
@@ -296,7 +314,7 @@ void EstafettePloegenDialoog::B_PloegAanmakenClick() {
     if (!naam) {
         return;
     }
-    onderdeel_->EstafettePloegen.emplace_back(*naam);
+    nieuwePloegen_.push_back(*naam);
     VulPloegen();
     getoondePloeg_ = -1;
     LB_Ploegen->setCurrentRow(LB_Ploegen->count() - 1);
@@ -313,11 +331,21 @@ void EstafettePloegenDialoog::Button1Click() {
         p_->gebruiker().meld(Soort::Informatie, kSelecteerEstafettePloeg);
         return;
     }
-    const int maximum = MaxLopersPerPloeg(*onderdeel_);
+    // Every listed line is placed, so the lines are what the limit counts.
+    const bool competitie = IsCompetitie();
+    const int maximum = MaxLopersPerPloeg(*onderdeel_, competitie);
     if (static_cast<int>(lopers_.size()) > maximum) {
-        p_->gebruiker().meld(Soort::Waarschuwing,
-                             TeVeelLopersMelding(maximum, static_cast<int>(lopers_.size())));
+        p_->gebruiker().meld(
+            Soort::Waarschuwing,
+            TeVeelLopersMelding(maximum, static_cast<int>(lopers_.size()), competitie));
         return;
+    }
+    if (!competitie) {
+        // The teams made in this showing keep the numbers the list gave them.
+        for (const std::string& naam : nieuwePloegen_) {
+            onderdeel_->EstafettePloegen.emplace_back(naam);
+        }
+        nieuwePloegen_.clear();
     }
     std::vector<std::int32_t> nummers;
     nummers.reserve(lopers_.size());

@@ -50,8 +50,9 @@ class EstafettePloegenDialoog : public QDialog {
     // `onderdeel` of HuidigeCategorie; the name and club are shown at the
     // top, the club is offered as a new team's name. "OK" gives every
     // listed runner its leg by its place and the chosen team, and returns
-    // true; "Annuleer" (or Esc) leaves the entries as they were and returns
-    // false. A team made meanwhile stays in the event's list.
+    // true; "Annuleer" (or Esc) leaves the entries, the event's teams and
+    // Gewijzigd as they were and returns false: a team made meanwhile is
+    // added to the event by "OK" only.
     bool Kies(Programma& p, int onderdeel, std::int32_t startnummer, const std::string& naam,
               const std::string& vereniging);
 
@@ -82,13 +83,16 @@ class EstafettePloegenDialoog : public QDialog {
     std::int32_t startnummer_ = 0;
     std::string naam_;
     std::string vereniging_;
+    // Teams made in this showing, numbered after the event's own teams;
+    // "OK" adds them to the event.
+    std::vector<std::string> nieuwePloegen_;
     // Relay team of each line of LB_Ploegen.
     std::vector<int> ploegVanRegel_;
     // The relay team whose runners LB_Deelnemers shows; -1 when none.
     int getoondePloeg_ = -1;
     // The runners as LB_Deelnemers shows them.
     std::vector<Loper> lopers_;
-    std::unordered_map<std::int32_t, std::string> namen_;
+    std::unordered_map<std::int32_t, Lopergegevens> namen_;
 };
 
 } // namespace zul
