@@ -1,0 +1,218 @@
+#include "events/volledigeuitslagen.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+#include "events/vuluitslagen.h"
+#include "notation/prestatie.h"
+
+namespace zul {
+
+namespace {
+
+std::string Samen(std::string_view a, std::string_view b) {
+    return Trim(std::string(a) + " " + std::string(b));
+}
+
+int HoogteInCm(std::string_view tekst) { return static_cast<int>(*LeesGeheelGetal(tekst)); }
+
+bool IsGehaald(std::string_view markering) { return markering.find('O') != std::string::npos; }
+
+int Fouten(std::string_view markering) {
+    return static_cast<int>(std::count(markering.begin(), markering.end(), 'X'));
+}
+
+} // namespace
+
+int AantalPogingKolommen(const TWedstrijd& wedstrijd, const TOnderdeel& onderdeel) {
+    int n = onderdeel.AantalPogingen;
+    if (!wedstrijd.IsCompetitie() && onderdeel.IsMeerkamp != 1) {
+        n += onderdeel.AantalPogingenFinale;
+    }
+    return n;
+}
+
+bool HeeftWindPerPoging(const TOnderdeel& o) {
+    if (o.Windmeting != 1 || o.TypeOnderdeel == Type::Werpen || o.Naam == "Hoogspringen") {
+        return false;
+    }
+    return o.TypeOnderdeel < Type::HordenLang || o.Naam == "150m" || o.Naam == "200m";
+}
+
+std::string VolledigeNaam(const TDeelnemer& d) {
+    const std::string rest = Samen(d.Voornaam.view(), d.Tussenvoegsels.view());
+    return rest.empty() ? d.Achternaam.str() : d.Achternaam.str() + ", " + rest;
+}
+
+std::string VolledigeNaamHint(const TDeelnemer& d) {
+    return Samen(Samen(d.Voornaam.view(), d.Tussenvoegsels.view()), d.Achternaam.view());
+}
+
+std::string VolledigeUitslagenKop(const TWedstrijd& wedstrijd, const TOnderdeel& onderdeel) {
+    const auto positie = ZoekOnderdeelPositie(wedstrijd, &onderdeel);
+    if (!positie) {
+        return onderdeel.Naam.str();
+    }
+    const TCategorie& c = *wedstrijd.Categorieen[static_cast<std::size_t>(positie->Categorie)];
+    const TOnderdeel& hoofd = *c.Onderdelen[static_cast<std::size_t>(positie->Onderdeel)];
+    std::string kop = c.Naam.str() + ": " + hoofd.Naam.str();
+    if (positie->SubOnderdeel >= 0) {
+        kop += " - " + onderdeel.Naam.str();
+    }
+    return kop;
+}
+
+std::vector<Poging> LeesPogingen(const std::vector<Tekst<10>>& lijst, int aantal, bool wind) {
+    const std::size_t stap = wind ? 2 : 1;
+    std::vector<Poging> pogingen(static_cast<std::size_t>(std::max(aantal, 0)));
+    for (std::size_t j = 0; j < pogingen.size(); ++j) {
+        const std::size_t i = j * stap;
+        if (i < lijst.size()) {
+            pogingen[j].Prestatie = lijst[i].str();
+        }
+        if (wind && i + 1 < lijst.size()) {
+            pogingen[j].Wind = Knip(lijst[i + 1].view(), 4);
+        }
+    }
+    return pogingen;
+}
+
+std::vector<Tekst<10>> MaakPogingenLijst(const std::vector<Poging>& pogingen, bool wind) {
+    std::vector<Tekst<10>> lijst;
+    lijst.reserve(pogingen.size() * (wind ? 2 : 1));
+    for (const Poging& poging : pogingen) {
+        lijst.emplace_back(poging.Prestatie);
+        if (wind) {
+            lijst.emplace_back(poging.Wind);
+        }
+    }
+    return lijst;
+}
+
+Poging BestePoging(const std::vector<Poging>& pogingen, int typeOnderdeel) {
+    if (pogingen.empty()) {
+        return {};
+    }
+    Poging beste = pogingen.front();
+    for (std::size_t j = 1; j < pogingen.size(); ++j) {
+        if (VergelijkPrestaties(pogingen[j].Prestatie, beste.Prestatie, typeOnderdeel) == 1) {
+            beste = pogingen[j];
+        }
+    }
+    return beste;
+}
+
+bool IsHoogte(std::string_view tekst) {
+    const std::string_view t = TrimView(tekst);
+    if (t.empty() || t.size() > 3 ||
+        !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return false;
+    }
+    return HoogteInCm(t) > 0;
+}
+
+std::string NormaliseerMarkering(std::string_view tekst) {
+    std::string m(TrimView(tekst));
+    for (char& c : m) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return m;
+}
+
+bool IsHoogteMarkering(std::string_view tekst) {
+    static const std::set<std::string, std::less<>> markeringen{"O",  "XO",  "XXO", "X",
+                                                                "XX", "XXX", "-"};
+    return markeringen.contains(NormaliseerMarkering(tekst));
+}
+
+std::optional<std::vector<HoogtePoging>> LeesHoogtePogingen(const std::vector<Tekst<10>>& lijst) {
+    if (lijst.empty() || lijst.size() % 2 != 0) {
+        return std::nullopt;
+    }
+    std::vector<HoogtePoging> pogingen;
+    for (std::size_t i = 0; i < lijst.size(); i += 2) {
+        if (!IsHoogte(lijst[i].view()) || !IsHoogteMarkering(lijst[i + 1].view())) {
+            return std::nullopt;
+        }
+        pogingen.push_back({Trim(lijst[i].view()), NormaliseerMarkering(lijst[i + 1].view())});
+    }
+    return pogingen;
+}
+
+std::vector<Tekst<10>> MaakHoogtePogingenLijst(const std::vector<HoogtePoging>& pogingen) {
+    std::vector<Tekst<10>> lijst;
+    for (const HoogtePoging& poging : pogingen) {
+        lijst.emplace_back(poging.Hoogte);
+        lijst.emplace_back(poging.Markering);
+    }
+    return lijst;
+}
+
+std::vector<std::string> HoogtesVanOnderdeel(const TOnderdeel& onderdeel) {
+    std::set<int> hoogtes;
+    for (const auto& pr : onderdeel.Prestaties) {
+        if (const auto pogingen = LeesHoogtePogingen(pr->Pogingen)) {
+            for (const HoogtePoging& poging : *pogingen) {
+                hoogtes.insert(HoogteInCm(poging.Hoogte));
+            }
+        }
+    }
+    std::vector<std::string> teksten;
+    for (const int h : hoogtes) {
+        teksten.push_back(std::to_string(h));
+    }
+    if (teksten.empty()) {
+        teksten.push_back(Trim(onderdeel.Aanvangshoogte.view()));
+    }
+    return teksten;
+}
+
+std::string HoogsteGehaaldeHoogte(const std::vector<HoogtePoging>& pogingen, int grootheid) {
+    int hoogste = 0;
+    for (const HoogtePoging& poging : pogingen) {
+        if (IsGehaald(poging.Markering)) {
+            hoogste = std::max(hoogste, HoogteInCm(poging.Hoogte));
+        }
+    }
+    if (hoogste == 0) {
+        return {};
+    }
+    switch (grootheid) {
+    case 10: return std::to_string(hoogste / 100);
+    case 11: {
+        const int cm = hoogste % 100;
+        return std::to_string(hoogste / 100) + (cm < 10 ? ".0" : ".") + std::to_string(cm);
+    }
+    default: return std::to_string(hoogste);
+    }
+}
+
+std::optional<Terugtelling> TerugtellingVan(const std::vector<Tekst<10>>& lijst) {
+    const auto pogingen = LeesHoogtePogingen(lijst);
+    if (!pogingen) {
+        return std::nullopt;
+    }
+    int hoogste = 0;
+    for (const HoogtePoging& poging : *pogingen) {
+        if (IsGehaald(poging.Markering)) {
+            hoogste = std::max(hoogste, HoogteInCm(poging.Hoogte));
+        }
+    }
+    if (hoogste == 0) {
+        return std::nullopt;
+    }
+    Terugtelling t;
+    for (const HoogtePoging& poging : *pogingen) {
+        const int h = HoogteInCm(poging.Hoogte);
+        if (h <= hoogste) {
+            t.Totaal += Fouten(poging.Markering);
+        }
+        if (h == hoogste) {
+            t.BijHoogte += Fouten(poging.Markering);
+        }
+    }
+    return t;
+}
+
+} // namespace zul
