@@ -168,6 +168,54 @@ std::vector<std::string> HoogtesVanOnderdeel(const TOnderdeel& onderdeel) {
     return teksten;
 }
 
+std::string FoutInHoogteRaster(const std::vector<std::string>& hoogtes,
+                               const std::vector<HoogteRij>& rijen) {
+    std::set<int> gezien;
+    for (std::size_t k = 0; k < hoogtes.size(); ++k) {
+        const std::string_view hoogte = TrimView(hoogtes[k]);
+        if (hoogte.empty()) {
+            const bool metPogingen =
+                std::any_of(rijen.begin(), rijen.end(), [k](const HoogteRij& r) {
+                    return k < r.size() && !TrimView(r[k]).empty();
+                });
+            if (metPogingen) {
+                return "Er zijn pogingen ingevoerd onder een kolom zonder hoogte. Vul de hoogte in "
+                       "of maak de pogingen leeg.";
+            }
+        } else if (IsHoogte(hoogte) && !gezien.insert(HoogteInCm(hoogte)).second) {
+            return "De hoogte " + std::string(hoogte) +
+                   " staat meer dan eens in de rij hoogtes. Voer iedere hoogte maar een keer in.";
+        }
+    }
+    return {};
+}
+
+std::vector<HoogtePoging> HoogtePogingenVanRij(const std::vector<std::string>& hoogtes,
+                                               const HoogteRij& markeringen) {
+    std::vector<HoogtePoging> pogingen;
+    for (std::size_t k = 0; k < hoogtes.size() && k < markeringen.size(); ++k) {
+        if (IsHoogte(hoogtes[k]) && IsHoogteMarkering(markeringen[k])) {
+            pogingen.push_back({Trim(hoogtes[k]), NormaliseerMarkering(markeringen[k])});
+        }
+    }
+    return pogingen;
+}
+
+HoogteRij MarkeringenOnderHoogtes(const std::vector<Tekst<10>>& lijst,
+                                  const std::vector<std::string>& hoogtes) {
+    HoogteRij markeringen(hoogtes.size());
+    if (const auto pogingen = LeesHoogtePogingen(lijst)) {
+        for (const HoogtePoging& poging : *pogingen) {
+            for (std::size_t k = 0; k < hoogtes.size(); ++k) {
+                if (IsHoogte(hoogtes[k]) && HoogteInCm(hoogtes[k]) == HoogteInCm(poging.Hoogte)) {
+                    markeringen[k] = poging.Markering;
+                }
+            }
+        }
+    }
+    return markeringen;
+}
+
 std::string HoogsteGehaaldeHoogte(const std::vector<HoogtePoging>& pogingen, int grootheid) {
     int hoogste = 0;
     for (const HoogtePoging& poging : pogingen) {

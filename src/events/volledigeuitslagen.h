@@ -68,6 +68,22 @@ std::vector<Tekst<10>> MaakHoogtePogingenLijst(const std::vector<HoogtePoging>& 
 // first; the starting height alone when nothing is stored.
 std::vector<std::string> HoogtesVanOnderdeel(const TOnderdeel& onderdeel);
 
+// The grid of a vertical jump: the typed heights (one per column) and,
+// per entry, the marks under each of them.
+using HoogteRij = std::vector<std::string>;
+
+// What keeps the grid from being stored, as the message for the user:
+// marks under a column without a height, or a height typed twice. Empty
+// when it can be stored.
+std::string FoutInHoogteRaster(const std::vector<std::string>& hoogtes,
+                               const std::vector<HoogteRij>& rijen);
+// The pairs of one entry: every column with a height and a mark.
+std::vector<HoogtePoging> HoogtePogingenVanRij(const std::vector<std::string>& hoogtes,
+                                               const HoogteRij& markeringen);
+// The marks of stored pairs under the grid's heights; empty where none.
+HoogteRij MarkeringenOnderHoogtes(const std::vector<Tekst<10>>& lijst,
+                                  const std::vector<std::string>& hoogtes);
+
 // The highest height cleared, in the event's notation; empty when none was.
 std::string HoogsteGehaaldeHoogte(const std::vector<HoogtePoging>& pogingen, int grootheid);
 

@@ -175,6 +175,38 @@ TEST(VolledigeUitslagen, HoogtesVanOnderdeel) {
     EXPECT_EQ(HoogtesVanOnderdeel(o), (std::vector<std::string>{"145", "150", "160"}));
 }
 
+TEST(VolledigeUitslagen, HoogteRasterHeenEnTerug) {
+    const std::vector<std::string> hoogtes{"150", "155", "160", ""};
+    const HoogteRij rij{"o", "", "XXX", ""};
+    const auto pogingen = HoogtePogingenVanRij(hoogtes, rij);
+    EXPECT_EQ(pogingen, (std::vector<HoogtePoging>{{"150", "O"}, {"160", "XXX"}}));
+    // Reopened under a heights row that gained a height in between.
+    EXPECT_EQ(MarkeringenOnderHoogtes(MaakHoogtePogingenLijst(pogingen), {"145", "150", "160", ""}),
+              (HoogteRij{"", "O", "XXX", ""}));
+}
+
+TEST(VolledigeUitslagen, FoutInHoogteRaster) {
+    struct Geval {
+        std::vector<std::string> hoogtes;
+        std::vector<HoogteRij> rijen;
+        std::string fout;
+    };
+    const Geval gevallen[] = {
+        {{"150", "155", ""}, {{"O", "XO", ""}, {"", "", ""}}, ""},
+        {{"150", "", ""},
+         {{"O", "X", ""}},
+         "Er zijn pogingen ingevoerd onder een kolom zonder hoogte. Vul de hoogte in of maak de "
+         "pogingen leeg."},
+        {{"150", "150", ""},
+         {{"O", "", ""}},
+         "De hoogte 150 staat meer dan eens in de rij hoogtes. Voer iedere hoogte maar een keer "
+         "in."},
+    };
+    for (const Geval& g : gevallen) {
+        EXPECT_EQ(FoutInHoogteRaster(g.hoogtes, g.rijen), g.fout);
+    }
+}
+
 TEST(VolledigeUitslagen, Terugtelling) {
     struct Geval {
         std::vector<Tekst<10>> pogingen;
