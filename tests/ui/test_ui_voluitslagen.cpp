@@ -335,7 +335,7 @@ void VolUitslagenTest::hoogteOpslaanEnHeropenen() {
         // The starting height and one empty edit for the next.
         QCOMPARE(d.E_hoogte.size(), std::size_t{2});
         QCOMPARE(d.E_hoogte[0]->text(), QStringLiteral("150"));
-        QCOMPARE(d.E_hoogte[1]->pos(), QPoint(230, 80));
+        QCOMPARE(d.E_hoogte[1]->pos(), QPoint(238, 80));
         QVERIFY(Edit(&d, "E_wind_1_1") == nullptr);
         o.Typ(d.E_hoogte[1], "155");
         o.Typ(d.E_hoogte[2], "160");

@@ -26,8 +26,9 @@ namespace {
 
 constexpr int RegelHoogte = 20;
 constexpr int PogingBreedte = 73;
-constexpr int HoogteBreedte = 25;
-constexpr int HoogteStap = 30;
+// Wide enough for "XXO" and a height of three digits.
+constexpr int HoogteBreedte = 34;
+constexpr int HoogteStap = 38;
 
 QByteArray Naam(const char* stam, int i) { return QByteArray(stam) + QByteArray::number(i); }
 QByteArray Naam(const char* stam, int i, int j) {
@@ -255,6 +256,10 @@ QLineEdit* VolUitslagenDialoog::MaakRasterEdit(const QByteArray& naam, int capac
                                                const QString& hint) {
     QLineEdit* e = zul::MaakEdit(raster_, naam.constData(), capaciteit, hint);
     e->installEventFilter(this);
+    if (hoogte_) {
+        e->setAlignment(Qt::AlignCenter);
+        e->setTextMargins(0, 0, 0, 0);
+    }
     return e;
 }
 
