@@ -40,13 +40,9 @@ bool HeeftWindPerPoging(const TOnderdeel& o) {
     return o.TypeOnderdeel < Type::HordenLang || o.Naam == "150m" || o.Naam == "200m";
 }
 
-std::string VolledigeNaam(const TDeelnemer& d) {
+std::string RasterNaam(const TDeelnemer& d) {
     const std::string rest = Samen(d.Voornaam.view(), d.Tussenvoegsels.view());
     return rest.empty() ? d.Achternaam.str() : d.Achternaam.str() + ", " + rest;
-}
-
-std::string VolledigeNaamHint(const TDeelnemer& d) {
-    return Samen(Samen(d.Voornaam.view(), d.Tussenvoegsels.view()), d.Achternaam.view());
 }
 
 std::string VolledigeUitslagenKop(const TWedstrijd& wedstrijd, const TOnderdeel& onderdeel) {

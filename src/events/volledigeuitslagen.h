@@ -22,9 +22,9 @@ int AantalPogingKolommen(const TWedstrijd& wedstrijd, const TOnderdeel& onderdee
 // Each attempt of a horizontal jump has a wind edit below it.
 bool HeeftWindPerPoging(const TOnderdeel& onderdeel);
 
-// The grid's name of a participant and its hint.
-std::string VolledigeNaam(const TDeelnemer& d);
-std::string VolledigeNaamHint(const TDeelnemer& d);
+// The grid's name of a participant: "Dijk, Jan van", or the last name
+// alone; its hint is the participant's VolledigeNaam.
+std::string RasterNaam(const TDeelnemer& d);
 
 // "category: event", and " - round" for a round or part of a combined event.
 std::string VolledigeUitslagenKop(const TWedstrijd& wedstrijd, const TOnderdeel& onderdeel);

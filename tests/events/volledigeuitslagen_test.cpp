@@ -62,26 +62,24 @@ TEST(VolledigeUitslagen, WindPerPoging) {
     }
 }
 
-TEST(VolledigeUitslagen, NaamEnHint) {
+TEST(VolledigeUitslagen, RasterNaam) {
     struct Geval {
         const char* voor;
         const char* tussen;
         const char* achter;
         const char* naam;
-        const char* hint;
     };
     const Geval gevallen[] = {
-        {"Jan", "de", "Vries", "Vries, Jan de", "Jan de Vries"},
-        {"", "", "Vries", "Vries", "Vries"},
-        {"", "van", "Dijk", "Dijk, van", "van Dijk"},
+        {"Jan", "de", "Vries", "Vries, Jan de"},
+        {"", "", "Vries", "Vries"},
+        {"", "van", "Dijk", "Dijk, van"},
     };
     for (const Geval& g : gevallen) {
         TDeelnemer d(1);
         d.Voornaam = g.voor;
         d.Tussenvoegsels = g.tussen;
         d.Achternaam = g.achter;
-        EXPECT_EQ(VolledigeNaam(d), g.naam);
-        EXPECT_EQ(VolledigeNaamHint(d), g.hint);
+        EXPECT_EQ(RasterNaam(d), g.naam);
     }
 }
 

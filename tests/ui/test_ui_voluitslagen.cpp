@@ -13,6 +13,7 @@
 
 #include "model/programma.h"
 #include "ui/dialogen/voluitslagendialoog.h"
+#include "ui/gedeeld/hints.h"
 #include "venstertest.h"
 
 using namespace zul;
@@ -135,6 +136,7 @@ void VolUitslagenTest::rasterPerSoort() {
         QCOMPARE(Zoek<QLabel>(&d, "L_BesteWind_" + r) != nullptr, wind);
     }
     QCOMPARE(LabelTekst(&d, "L_Naam_3"), QStringLiteral("Atleet 3, Anna"));
+    QCOMPARE(Hint(Zoek<QLabel>(&d, "L_Naam_3")), QStringLiteral("Anna Atleet 3"));
     // Positions and sizes of the grid.
     const int stap = wind ? 40 : 20;
     QCOMPARE(Edit(&d, QStringLiteral("E_poging_2_%1").arg(kolommen))->geometry().topLeft(),

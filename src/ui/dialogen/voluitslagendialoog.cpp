@@ -93,8 +93,8 @@ VolUitslagenDialoog::VolUitslagenDialoog(Programma& p, TOnderdeel& onderdeel, QW
             continue;
         }
         if (const TDeelnemer* d = DeelnemerOp(*p_.Wedstrijd, gevonden->second)) {
-            Rijen[i].L_Naam->setText(Q(VolledigeNaam(*d)));
-            ZetHint(Rijen[i].L_Naam, Q(VolledigeNaamHint(*d)));
+            Rijen[i].L_Naam->setText(Q(RasterNaam(*d)));
+            ZetHint(Rijen[i].L_Naam, Q(VolledigeNaam(*d)));
         }
     }
     ZetTabVolgorde();
