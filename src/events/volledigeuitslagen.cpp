@@ -146,7 +146,13 @@ std::vector<Tekst<10>> MaakHoogtePogingenLijst(const std::vector<HoogtePoging>& 
 }
 
 std::vector<std::string> HoogtesVanOnderdeel(const TOnderdeel& onderdeel) {
+    // Heights in the event's own list come from files of other versions.
     std::set<int> hoogtes;
+    for (const auto& h : onderdeel.Hoogtes) {
+        if (IsHoogte(h.view())) {
+            hoogtes.insert(HoogteInCm(h.view()));
+        }
+    }
     for (const auto& pr : onderdeel.Prestaties) {
         if (const auto pogingen = LeesHoogtePogingen(pr->Pogingen)) {
             for (const HoogtePoging& poging : *pogingen) {

@@ -64,8 +64,8 @@ struct HoogtePoging {
 std::optional<std::vector<HoogtePoging>> LeesHoogtePogingen(const std::vector<Tekst<10>>& lijst);
 std::vector<Tekst<10>> MaakHoogtePogingenLijst(const std::vector<HoogtePoging>& pogingen);
 
-// The heights of the grid: every height stored with the entries, lowest
-// first; the starting height alone when nothing is stored.
+// The heights of the grid: every height stored with the entries or in the
+// event's list, lowest first; the starting height alone when there is none.
 std::vector<std::string> HoogtesVanOnderdeel(const TOnderdeel& onderdeel);
 
 // The grid of a vertical jump: the typed heights (one per column) and,

@@ -171,6 +171,8 @@ TEST(VolledigeUitslagen, HoogtesVanOnderdeel) {
     o.Prestaties[0]->Pogingen = Lijst({"150", "O", "160", "XO"});
     o.Prestaties[1]->Pogingen = Lijst({"145", "O", "150", "XXX"});
     EXPECT_EQ(HoogtesVanOnderdeel(o), (std::vector<std::string>{"145", "150", "160"}));
+    o.Hoogtes = {"155", "150", "x"};
+    EXPECT_EQ(HoogtesVanOnderdeel(o), (std::vector<std::string>{"145", "150", "155", "160"}));
 }
 
 TEST(VolledigeUitslagen, HoogteRasterHeenEnTerug) {
