@@ -329,6 +329,7 @@ void TypRij(Opstelling& o, QWidget* d, int rij, const std::vector<const char*>& 
 void VolUitslagenTest::hoogteOpslaanEnHeropenen() {
     Opstelling o;
     TOnderdeel& e = MaakOnderdeel(o, kHoog, 2);
+    e.Hoogtes = {"150"}; // as a file of another version may hold it
     {
         VolUitslagenDialoog d(o.p, e);
         d.show();

@@ -180,7 +180,9 @@ bool VolUitslagenDialoog::SlaVerticaalOp() {
         p_.gebruiker().meld(Soort::Fout, fout);
         return false;
     }
-    // The heights live with the entries; the event's own list stays empty.
+    // The heights live with the entries; the event's own list stays empty
+    // in the file, which readers of other versions expect.
+    onderdeel_.Hoogtes.clear();
     for (std::size_t i = 0; i < Rijen.size(); ++i) {
         const auto pogingen = HoogtePogingenVanRij(hoogtes, rijen[i]);
         Rijen[i].Prestatie->Pogingen = MaakHoogtePogingenLijst(pogingen);
