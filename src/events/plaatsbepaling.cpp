@@ -5,10 +5,13 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "events/series.h"
+#include "events/volledigeuitslagen.h"
 #include "model/sleutelvolgorde.h"
 #include "model/sorteringen.h"
 #include "notation/prestatie.h"
@@ -36,7 +39,12 @@ struct Stap {
     std::uint8_t serie = 0;
     bool echt = false;
     bool gezet = false;
+    std::uint32_t terug = 0; // count-back of a vertical jump; equal when unknown
 };
+
+// Count-back per row of a vertical jump entered in full: failures at the
+// height cleared, then failures up to it, as one number (fewer is better).
+using Terugtellingen = std::vector<std::uint32_t>;
 
 // The list as ranking walks it: the rows in result order (no result first,
 // the best last). The walk reads small records made once from what the
@@ -44,11 +52,13 @@ struct Stap {
 // are written back in one pass.
 class Doorloop {
   public:
-    Doorloop(UitslagenLijst& lijst, const Rangschikking& r) : lijst_(lijst), volgorde_(r.Volgorde) {
+    Doorloop(UitslagenLijst& lijst, const Rangschikking& r, const Terugtellingen& terug)
+        : lijst_(lijst), volgorde_(r.Volgorde) {
         stappen_.reserve(volgorde_.size());
         for (const std::uint32_t i : volgorde_) {
             const RangRij& g = r.Rijen[i];
-            stappen_.push_back(Stap{g.Tekst, -1, g.Serie, g.Sleutel.GeenUitslag == 0, false});
+            stappen_.push_back(Stap{g.Tekst, -1, g.Serie, g.Sleutel.GeenUitslag == 0, false,
+                                    terug.empty() ? 0U : terug[i]});
         }
     }
     std::size_t Aantal() const { return stappen_.size(); }
@@ -58,8 +68,11 @@ class Doorloop {
         stappen_[k].plaats = plaats;
         stappen_[k].gezet = true;
     }
-    // Ties are equal texts.
+    // Ties are equal texts with an equal count-back.
     bool GelijkePrestatie(std::size_t k, std::size_t l) const {
+        if (stappen_[k].terug != stappen_[l].terug) {
+            return false;
+        }
         if (const auto gelijk = stappen_[k].tekst.Gelijk(stappen_[l].tekst)) {
             return *gelijk;
         }
@@ -193,12 +206,65 @@ bool PlaatsDoorloop(Doorloop& d, int aantalSeries) {
     return gelukt;
 }
 
-bool BepaalPlaatsenIn(Programma& p, const Rangschikking& r) {
+bool BepaalPlaatsenIn(Programma& p, const Rangschikking& r, const Terugtellingen& terug = {}) {
     p.PaginaWijziging = 4;
-    Doorloop d(p.Uitslagen, r);
+    Doorloop d(p.Uitslagen, r, terug);
     const bool gelukt = PlaatsDoorloop(d, r.Series);
     d.SchrijfTerug();
     return gelukt;
+}
+
+std::uint32_t AlsGetal(const Terugtelling& t) {
+    const auto deel = [](int n) { return static_cast<std::uint32_t>(std::clamp(n, 0, 0xFFFF)); };
+    return (deel(t.BijHoogte) << 16U) | deel(t.Totaal);
+}
+
+// A vertical jump whose entries hold their heights and marks: every run of
+// equal heights in the walk order whose rows all have them is put in
+// count-back order, the most failures first, so that the walk from the end
+// meets the fewest failures first. Other runs rank as before.
+Terugtellingen TelTerug(const UitslagenLijst& lijst, const TOnderdeel& onderdeel,
+                        Rangschikking& r) {
+    if (onderdeel.TypeOnderdeel != Type::HoogPolshoog) {
+        return {};
+    }
+    std::unordered_map<std::int32_t, const TPrestatie*> entries;
+    for (const auto& pr : onderdeel.Prestaties) {
+        entries[pr->Startnummer] = pr.get();
+    }
+    std::vector<std::optional<Terugtelling>> perRij(lijst.size());
+    bool iets = false;
+    for (std::size_t i = 0; i < lijst.size(); ++i) {
+        const auto gevonden = entries.find(lijst[i].Startnummer);
+        if (gevonden != entries.end()) {
+            perRij[i] = TerugtellingVan(gevonden->second->Pogingen);
+            iets = iets || perRij[i].has_value();
+        }
+    }
+    if (!iets) {
+        return {};
+    }
+    Terugtellingen terug(lijst.size(), 0U);
+    auto& v = r.Volgorde;
+    for (std::size_t begin = 0; begin < v.size();) {
+        std::size_t eind = begin + 1;
+        if (r.Rijen[v[begin]].Sleutel.GeenUitslag == 0) {
+            while (eind < v.size() && lijst[v[eind]].Prestatie == lijst[v[begin]].Prestatie) {
+                ++eind;
+            }
+        }
+        const auto run = std::span(v).subspan(begin, eind - begin);
+        if (run.size() > 1 &&
+            std::all_of(run.begin(), run.end(), [&](std::uint32_t i) { return perRij[i]; })) {
+            for (const std::uint32_t i : run) {
+                terug[i] = AlsGetal(*perRij[i]);
+            }
+            std::stable_sort(run.begin(), run.end(),
+                             [&](std::uint32_t a, std::uint32_t b) { return terug[a] > terug[b]; });
+        }
+        begin = eind;
+    }
+    return terug;
 }
 
 } // namespace
@@ -317,13 +383,14 @@ bool BepaalPlaatsen(Programma& p, int aantalSeries) {
 
 Plaatsuitkomst Plaatsbepaling(Programma& p, const TOnderdeel& onderdeel) {
     UitslagenLijst& lijst = p.Uitslagen;
-    const Rangschikking r = RangschikkingsVolgorde(lijst, onderdeel.TypeOnderdeel);
+    Rangschikking r = RangschikkingsVolgorde(lijst, onderdeel.TypeOnderdeel);
     if (r.EersteOnleesbare) {
         p.gebruiker().meld(Soort::Fout,
                            MeldingOnleesbarePrestatie(lijst[*r.EersteOnleesbare].Prestatie));
         return Plaatsuitkomst::Onleesbaar;
     }
-    const bool gelukt = BepaalPlaatsenIn(p, r);
+    const Terugtellingen terug = TelTerug(lijst, onderdeel, r);
+    const bool gelukt = BepaalPlaatsenIn(p, r, terug);
     ZetOpGroepSerieEnBaan(lijst, r);
     return gelukt ? Plaatsuitkomst::Geplaatst : Plaatsuitkomst::GelijkePrestaties;
 }

@@ -32,6 +32,7 @@
 #include "ui/dialogen/meerderecategorieendialoog.h"
 #include "ui/dialogen/nieuwonderdeeldialoog.h"
 #include "ui/dialogen/startnummerwijzigendialoog.h"
+#include "ui/dialogen/voluitslagendialoog.h"
 #include "ui/gedeeld/helpvenster.h"
 #include "ui/gedeeld/programmamappen.h"
 #include "ui/gedeeld/qtgebruiker.h"
@@ -238,6 +239,51 @@ void BewaarPloegen(HoofdVenster& v, Programma& p, const QString& voorvoegsel) {
     d.hide();
 }
 
+// The full-results grid of a long jump with wind and of a high jump, on a
+// small meet of their own.
+void BewaarVolledigeUitslagen(Gebruiker& gebruiker) {
+    Programma p(gebruiker);
+    auto c = std::make_unique<TCategorie>("Meisjes junioren A");
+    c->VoegStandaardPloegToe(0);
+    const char* namen[] = {"Jansen", "de Vries", "Bakker", "Visser",
+                           "Smit",   "Meijer",   "Mulder", "Bos"};
+    for (int i = 0; i < 8; ++i) {
+        auto d = std::make_unique<TDeelnemer>(101 + i);
+        d->Voornaam = "Anna";
+        d->Achternaam = namen[i];
+        c->Ploegen.front()->VoegDeelnemerToe(std::move(d));
+    }
+    auto ver = std::make_unique<TOnderdeel>("Verspringen");
+    ver->TypeOnderdeel = Type::Springen;
+    ver->Prestatiegrootheid = 11;
+    ver->AantalPogingen = 3;
+    ver->AantalPogingenFinale = 3;
+    auto hoog = std::make_unique<TOnderdeel>("Hoogspringen");
+    hoog->TypeOnderdeel = Type::HoogPolshoog;
+    hoog->Prestatiegrootheid = 11;
+    hoog->Aanvangshoogte = "140";
+    const char* markeringen[] = {"O", "XO", "XXO", "XXX"};
+    for (int i = 0; i < 8; ++i) {
+        TPrestatie& v = ver->SchrijfIn(101 + i, 0);
+        const std::string cm = std::to_string(10 + 7 * i);
+        v.Pogingen = {"5." + cm, "+1.2", "", "", "5." + std::to_string(20 + 5 * i), "-0.4"};
+        if (i < 5) {
+            TPrestatie& h = hoog->SchrijfIn(101 + i, 0);
+            h.Pogingen = {"140", markeringen[i % 3], "145", markeringen[(i + 1) % 4],
+                          "150", markeringen[3]};
+        }
+    }
+    c->Onderdelen.push_back(std::move(ver));
+    c->Onderdelen.push_back(std::move(hoog));
+    p.Wedstrijd->Categorieen.push_back(std::move(c));
+    for (std::size_t o = 0; o < 2; ++o) {
+        VolUitslagenDialoog d(p, *p.Wedstrijd->Categorieen[0]->Onderdelen[o]);
+        d.show();
+        Bewaar(&d, o == 0 ? QStringLiteral("dialoog-volledig-verspringen")
+                          : QStringLiteral("dialoog-volledig-hoogspringen"));
+    }
+}
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     RichtToepassingIn(app);
@@ -339,6 +385,7 @@ int main(int argc, char* argv[]) {
     }
     qInfo("tab: %s", qPrintable(volgorde.join(QStringLiteral(" > "))));
     BewaarPloegen(v, p, voorvoegsel);
+    BewaarVolledigeUitslagen(gebruiker);
 
     for (const auto& b : gebruiker.Getoond()) {
         qInfo("%s: %s", SoortNaam(b.soort), b.tekst.c_str());

@@ -1,13 +1,290 @@
+// The full-results dialog: building its grid for the event.
 #include "ui/dialogen/voluitslagendialoog.h"
+
+#include <algorithm>
+
+#include <QEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "events/volledigeuitslagen.h"
+#include "events/vuluitslagen.h"
+#include "model/programma.h"
+#include "notation/prestatie.h"
+#include "ui/gedeeld/controls.h"
+#include "ui/gedeeld/verlaatfilter.h"
 
 namespace zul {
 
-// The grid itself is built by the dialog's own code; until then the dialog
-// opens empty and stores nothing.
+namespace {
+
+constexpr int RegelHoogte = 20;
+constexpr int PogingBreedte = 73;
+// Wide enough for "XXO" and a height of three digits.
+constexpr int HoogteBreedte = 34;
+constexpr int HoogteStap = 38;
+
+QByteArray Naam(const char* stam, int i) { return QByteArray(stam) + QByteArray::number(i); }
+QByteArray Naam(const char* stam, int i, int j) {
+    return Naam(stam, i) + '_' + QByteArray::number(j);
+}
+
+template <typename T> T* Plaats(T* w, int x, int y, int breedte) {
+    w->setGeometry(x, y, breedte, RegelHoogte);
+    return w;
+}
+
+} // namespace
+
 VolUitslagenDialoog::VolUitslagenDialoog(Programma& p, TOnderdeel& onderdeel, QWidget* ouder)
     : QDialog(ouder), p_(p), onderdeel_(onderdeel) {
     setObjectName(QStringLiteral("TFVolUitsl"));
     setWindowTitle(QStringLiteral("Volledige uitslagen invoeren"));
+    setSizeGripEnabled(true);
+    resize(636, 480);
+
+    // The grid lies on a canvas of fixed size in a scroll area, so a long
+    // field of athletes scrolls and the window can be made smaller.
+    scroll_ = Maak<QScrollArea>(this, "SB_Raster");
+    scroll_->setFrameShape(QFrame::NoFrame);
+    raster_ = new QWidget;
+    scroll_->setWidget(raster_);
+    auto* laag = new QVBoxLayout(this);
+    laag->setContentsMargins(0, 0, 0, 0);
+    laag->addWidget(scroll_);
+
+    Label1 = Plaats(
+        Maak<QLabel>(raster_, "Label1", QStringLiteral("Volledige prestaties invoeren voor:")), 8,
+        16, 220);
+    Label2 =
+        Plaats(Maak<QLabel>(raster_, "Label2", Q(VolledigeUitslagenKop(*p_.Wedstrijd, onderdeel_))),
+               8, 40, 600);
+    QFont vet = Label2->font();
+    vet.setBold(true);
+    Label2->setFont(vet);
+    L_aantalhoogtes = Maak<QLabel>(raster_, "L_aantalhoogtes");
+    L_aantalhoogtes->hide();
+
+    hoogte_ = onderdeel_.TypeOnderdeel == Type::HoogPolshoog;
+    aantal_ = AantalPogingKolommen(*p_.Wedstrijd, onderdeel_);
+    wind_ = !hoogte_ && HeeftWindPerPoging(onderdeel_);
+
+    const StartnummerIndex index = BouwStartnummerIndex(*p_.Wedstrijd);
+    Rijen.resize(onderdeel_.Prestaties.size());
+    for (std::size_t i = 0; i < Rijen.size(); ++i) {
+        Rijen[i].Prestatie = onderdeel_.Prestaties[i].get();
+    }
+    B_Opslaan = Maak<QPushButton>(raster_, "B_Opslaan", QStringLiteral("Opslaan"));
+    B_Annuleer = Maak<QPushButton>(raster_, "B_Annuleer", QStringLiteral("Annuleer"));
+    if (hoogte_) {
+        BouwVerticaal();
+    } else {
+        BouwHorizontaal();
+    }
+    for (std::size_t i = 0; i < Rijen.size(); ++i) {
+        const auto gevonden = index.find(Rijen[i].Prestatie->Startnummer);
+        if (gevonden == index.end()) {
+            continue;
+        }
+        if (const TDeelnemer* d = DeelnemerOp(*p_.Wedstrijd, gevonden->second)) {
+            Rijen[i].L_Naam->setText(Q(RasterNaam(*d)));
+            ZetHint(Rijen[i].L_Naam, Q(VolledigeNaam(*d)));
+        }
+    }
+    ZetTabVolgorde();
+    connect(B_Opslaan, &QPushButton::clicked, this, [this] { B_OpslaanClick(); });
+    connect(B_Annuleer, &QPushButton::clicked, this, [this] { B_AnnuleerClick(); });
+
+    for (int i = 0; i < static_cast<int>(Rijen.size()); ++i) {
+        UpdateBestePrestatie(i);
+    }
+    if (!Rijen.empty() && !Rijen.front().E_poging.empty()) {
+        Rijen.front().E_poging.front()->setFocus();
+    }
+}
+
+void VolUitslagenDialoog::MaakRijLabels(Rij& rij, int nummer, int y) {
+    rij.L_Startnr = Plaats(Maak<QLabel>(raster_, Naam("L_Startnr_", nummer),
+                                        QString::number(rij.Prestatie->Startnummer)),
+                           8, y, 38);
+    rij.L_Naam = Plaats(Maak<QLabel>(raster_, Naam("L_Naam_", nummer)), 48, y, hoogte_ ? 150 : 188);
+}
+
+void VolUitslagenDialoog::BouwHorizontaal() {
+    const int stap = wind_ ? 2 * RegelHoogte : RegelHoogte;
+    const int grootheid = onderdeel_.Prestatiegrootheid;
+    const QString hint = Q(PrestatieHint(grootheid));
+    const int besteX = 240 + 80 * aantal_;
+    int y = 80;
+    for (int i = 0; i < static_cast<int>(Rijen.size()); ++i, y += stap) {
+        Rij& rij = Rijen[static_cast<std::size_t>(i)];
+        const int nummer = i + 1;
+        MaakRijLabels(rij, nummer, y);
+        const auto pogingen = LeesPogingen(rij.Prestatie->Pogingen, aantal_, wind_);
+        if (wind_) {
+            rij.L_windmeting = Plaats(
+                Maak<QLabel>(raster_, Naam("L_windmeting_", nummer), QStringLiteral("Wind:")), 180,
+                y + RegelHoogte, 56);
+        }
+        for (int j = 0; j < aantal_; ++j) {
+            const int x = 240 + 80 * j;
+            QLineEdit* e = Plaats(MaakRasterEdit(Naam("E_poging_", nummer, j + 1), 10, hint), x, y,
+                                  PogingBreedte);
+            e->setText(Q(pogingen[static_cast<std::size_t>(j)].Prestatie));
+            rij.E_poging.push_back(e);
+            connect(e, &QLineEdit::textChanged, this, [this, i, e] {
+                if (ControleerWaarde(e->text().toStdString(), onderdeel_.Prestatiegrootheid)) {
+                    PrestatieChange(i);
+                }
+            });
+            BijVerlaten(e, [this, e] { PrestatieExit(e); });
+            if (wind_) {
+                QLineEdit* w =
+                    Plaats(MaakRasterEdit(Naam("E_wind_", nummer, j + 1), 4,
+                                          QStringLiteral("Wind, bijvoorbeeld +1.3 of -0.6")),
+                           x, y + RegelHoogte, 40);
+                w->setText(Q(pogingen[static_cast<std::size_t>(j)].Wind));
+                rij.E_wind.push_back(w);
+                connect(w, &QLineEdit::textChanged, this, [this, i, w] {
+                    if (ControleerWind(w->text().toStdString())) {
+                        WindChange(i);
+                    }
+                });
+                BijVerlaten(w, [this, w] { WindExit(w); });
+            }
+        }
+        rij.L_BesteBrest =
+            Plaats(Maak<QLabel>(raster_, Naam("L_BesteBrest_", nummer)), besteX, y, 70);
+        if (wind_) {
+            rij.L_BesteWind = Plaats(Maak<QLabel>(raster_, Naam("L_BesteWind_", nummer)), besteX,
+                                     y + RegelHoogte, 70);
+            rij.L_BesteWind->setText(Q(rij.Prestatie->Wind.str()));
+        }
+        rij.L_BesteBrest->setText(Q(rij.Prestatie->Prestatie.str()));
+    }
+    laatsteTop_ = Rijen.empty() ? 80 : y - stap;
+    ZetMaten(80 * aantal_ + 320, laatsteTop_);
+}
+
+void VolUitslagenDialoog::BouwVerticaal() {
+    LHoogtes = Plaats(Maak<QLabel>(raster_, "LHoogtes", QStringLiteral("Hoogtes:")), 130, 80, 68);
+    int y = 100;
+    for (int i = 0; i < static_cast<int>(Rijen.size()); ++i, y += RegelHoogte) {
+        Rij& rij = Rijen[static_cast<std::size_t>(i)];
+        MaakRijLabels(rij, i + 1, y);
+        rij.L_BesteBrest = Maak<QLabel>(raster_, Naam("L_BesteBrest_", i + 1));
+    }
+    laatsteTop_ = Rijen.empty() ? 100 : y - RegelHoogte;
+    // The heights row: every height stored with the entries, and an empty
+    // edit at its end for the next height.
+    std::vector<std::string> hoogtes = HoogtesVanOnderdeel(onderdeel_);
+    if (!hoogtes.back().empty()) {
+        hoogtes.emplace_back();
+    }
+    for (const std::string& hoogte : hoogtes) {
+        VoegHoogteKolomToe(hoogte);
+    }
+    for (Rij& rij : Rijen) {
+        const HoogteRij markeringen = MarkeringenOnderHoogtes(rij.Prestatie->Pogingen, hoogtes);
+        for (std::size_t k = 0; k < markeringen.size(); ++k) {
+            rij.E_poging[k]->setText(Q(markeringen[k]));
+        }
+    }
+}
+
+void VolUitslagenDialoog::VoegHoogteKolomToe(const std::string& hoogte) {
+    const int k = static_cast<int>(E_hoogte.size());
+    const int x = 200 + HoogteStap * k;
+    QLineEdit* h = Plaats(MaakRasterEdit(Naam("E_hoogte_", k + 1), 3,
+                                         QStringLiteral("Hoogte in centimeters, bijvoorbeeld 150")),
+                          x, 80, HoogteBreedte);
+    h->setText(Q(hoogte));
+    h->show();
+    E_hoogte.push_back(h);
+    connect(h, &QLineEdit::textChanged, this, [this, k] { HoogteChange(k); });
+    BijVerlaten(h, [this, h] { HoogteExit(h); });
+    const QString hint = QStringLiteral(
+        "Pogingen op deze hoogte: O, XO of XXO (gehaald), X, XX of XXX, of - (overgeslagen)");
+    for (int i = 0; i < static_cast<int>(Rijen.size()); ++i) {
+        Rij& rij = Rijen[static_cast<std::size_t>(i)];
+        QLineEdit* e = Plaats(MaakRasterEdit(Naam("E_poging_", i + 1, k + 1), 3, hint), x,
+                              100 + RegelHoogte * i, HoogteBreedte);
+        e->show();
+        rij.E_poging.push_back(e);
+        connect(e, &QLineEdit::textChanged, this, [this, i] { UpdateBestePrestatie(i); });
+        BijVerlaten(e, [this, i, e] { MarkeringExit(i, e); });
+    }
+    L_aantalhoogtes->setText(QString::number(E_hoogte.size()));
+    ZetVerticaleBesteLabels();
+    ZetTabVolgorde();
+}
+
+void VolUitslagenDialoog::ZetTabVolgorde() {
+    // Row by row, each attempt followed by its wind; the heights first;
+    // the buttons last.
+    std::vector<QWidget*> volgorde(E_hoogte.begin(), E_hoogte.end());
+    for (const Rij& rij : Rijen) {
+        for (std::size_t j = 0; j < rij.E_poging.size(); ++j) {
+            volgorde.push_back(rij.E_poging[j]);
+            if (j < rij.E_wind.size()) {
+                volgorde.push_back(rij.E_wind[j]);
+            }
+        }
+    }
+    volgorde.push_back(B_Opslaan);
+    volgorde.push_back(B_Annuleer);
+    for (std::size_t k = 1; k < volgorde.size(); ++k) {
+        setTabOrder(volgorde[k - 1], volgorde[k]);
+    }
+}
+
+void VolUitslagenDialoog::ZetVerticaleBesteLabels() {
+    const int x = 200 + HoogteStap * static_cast<int>(E_hoogte.size()) + 8;
+    for (std::size_t i = 0; i < Rijen.size(); ++i) {
+        Plaats(Rijen[i].L_BesteBrest, x, 100 + RegelHoogte * static_cast<int>(i), 60)->show();
+    }
+    ZetMaten(std::max(x + 80, 420), laatsteTop_);
+}
+
+QLineEdit* VolUitslagenDialoog::MaakRasterEdit(const QByteArray& naam, int capaciteit,
+                                               const QString& hint) {
+    QLineEdit* e = zul::MaakEdit(raster_, naam.constData(), capaciteit, hint);
+    e->installEventFilter(this);
+    if (hoogte_) {
+        e->setAlignment(Qt::AlignCenter);
+        e->setTextMargins(0, 0, 0, 0);
+    }
+    return e;
+}
+
+void VolUitslagenDialoog::ZetMaten(int breedte, int laatsteTop) {
+    // The window's size follows the grid; a taller grid scrolls in it.
+    const int inhoud = laatsteTop + 110;
+    const int hoogte = laatsteTop < 370 ? inhoud : 450;
+    raster_->setFixedSize(breedte, inhoud);
+    B_Opslaan->setGeometry(8, laatsteTop + 50, 80, 25);
+    B_Annuleer->setGeometry(96, laatsteTop + 50, 80, 25);
+    const int balk =
+        inhoud > hoogte ? scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+    resize(breedte + balk, hoogte);
+}
+
+bool VolUitslagenDialoog::eventFilter(QObject* object, QEvent* event) {
+    // Enter moves on to the next edit, as Tab does.
+    if (event->type() == QEvent::KeyPress) {
+        const int toets = static_cast<QKeyEvent*>(event)->key();
+        if (toets == Qt::Key_Return || toets == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(object, event);
 }
 
 bool ToonVolledigeUitslagen(Programma& p, TOnderdeel& onderdeel, QWidget* ouder) {
