@@ -264,6 +264,8 @@ void SerieIndelingPagina::VulSerieIndeling() {
     const bool groepen = werk->AantalGroepen >= 2;
     const bool loopt = werk->IsLoopOnderdeel();
     L_groepAofB1->setVisible(groepen);
+    // A field event has no heats, so no heat column either.
+    koppen_[3]->setVisible(loopt);
     for (int r = 1; r <= kRijen; ++r) {
         const auto i = static_cast<std::size_t>((HuidigePagina - 1) * kRijen + r - 1);
         if (i >= p.Uitslagen.size()) {
