@@ -12,6 +12,7 @@
 #include <set>
 
 #include "events/series.h"
+#include "model/ploeg.h"
 #include "model/programma.h"
 #include "ui/paginas/serieindelingpagina.h"
 #include "venstertest.h"
@@ -96,6 +97,10 @@ class SerieIndelingTest : public QObject {
     void FieldEventHasNoHeatsAndStoresHeatOne();
     void MergedEventsShowTogetherAndStoreApart();
     void AutoSerieAssignsTheRowsOnly();
+    void AutoSerieInTheCompetitionRotatesWithoutAsking();
+    void AutoSerieThatCannotReadASeedChangesNothing();
+    void LastCombinedPartIsSeededByPoints();
+    void GroupsShowOnlyForSplitEvents();
     void PupilsCopyQuestionGoesThroughFieldParts_data();
     void PupilsCopyQuestionGoesThroughFieldParts();
     void AllesIndelen_data();
@@ -337,6 +342,86 @@ void SerieIndelingTest::AutoSerieAssignsTheRowsOnly() {
     QCOMPARE(s.SerieEdit(1)->text(), QString::number(o.p.Uitslagen[0].Serie));
     for (const auto& pr : e.Prestaties) {
         QCOMPARE(pr->Baan, 0);
+    }
+}
+
+void SerieIndelingTest::AutoSerieInTheCompetitionRotatesWithoutAsking() {
+    Opstelling o;
+    o.p.Wedstrijd->WedstrijdType = 1;
+    o.p.Wedstrijd->CompetitieKeuze = 2;
+    TOnderdeel& e = MetDeelnemers(o, kJongensD, "Speerwerpen", Type::Werpen, 2);
+    TCategorie& c = *o.p.Wedstrijd->Categorieen.back();
+    // Participant 2 in a second team with draw order 3; the first team has 1.
+    c.Ploegen.front()->Lootvolgorde = 1;
+    c.Ploegen.push_back(std::make_unique<TPloeg>("Club B", 1));
+    c.Ploegen.back()->Lootvolgorde = 3;
+    c.Ploegen.back()->Deelnemers.push_back(std::move(c.Ploegen.front()->Deelnemers.back()));
+    c.Ploegen.front()->Deelnemers.pop_back();
+    e.Prestaties[1]->PloegNummer = 1;
+    Open(o, kJongensD, "Speerwerpen");
+    o.Wis();
+    QTest::mouseClick(DePagina(o).L_AutoSerie, Qt::LeftButton);
+    QVERIFY(o.Getoond().empty());
+    for (const THUitslagen& rij : o.p.Uitslagen) {
+        QCOMPARE(int{rij.Serie}, 1);
+        QCOMPARE(rij.Baan, rij.Startnummer == 1 ? 8 : 2);
+    }
+    QCOMPARE(int{o.p.PaginaWijziging}, 6);
+}
+
+void SerieIndelingTest::AutoSerieThatCannotReadASeedChangesNothing() {
+    Opstelling o;
+    TOnderdeel& e = MetDeelnemers(o, kJongensD, "100m", Type::Sprint, 3);
+    e.Prestaties[1]->BestePrestatie = "12,3";
+    Open(o, kJongensD, "100m");
+    o.gebruiker.VolgendAntwoord(Antwoord::Ja);
+    QTest::mouseClick(DePagina(o).L_AutoSerie, Qt::LeftButton);
+    QCOMPARE(o.Getoond().back(), MeldingOnleesbarePrestatie("12,3"));
+    QCOMPARE(int{o.p.PaginaWijziging}, 0);
+    for (const THUitslagen& rij : o.p.Uitslagen) {
+        QCOMPARE(rij.Baan, 0);
+    }
+}
+
+void SerieIndelingTest::LastCombinedPartIsSeededByPoints() {
+    Opstelling o;
+    TOnderdeel& m = MetDeelnemers(o, kJongensD, "Tienkamp", Type::Meerkamp, 12);
+    m.IsMeerkamp = 1;
+    for (const char* naam : {"100m", "1500m"}) {
+        m.Onderdelen.push_back(std::make_unique<TOnderdeel>(naam));
+        TOnderdeel& deel = *m.Onderdelen.back();
+        deel.TypeOnderdeel = naam[1] == '0' ? Type::Sprint : Type::LoopTijd;
+        deel.IsMeerkamp = 1;
+        deel.BaanKeuze = 1; // 9 per heat with 6 round lanes
+        for (std::int32_t s = 1; s <= 12; ++s) {
+            deel.SchrijfIn(s, 0).BestePrestatie = "4.30.00";
+        }
+    }
+    // The points so far: participant s has 1000 + 100 s.
+    for (std::size_t i = 0; i < m.Prestaties.size(); ++i) {
+        m.Prestaties[i]->Punten = 1000 + 100 * m.Prestaties[i]->Startnummer;
+    }
+    Open(o, kJongensD, "Tienkamp", "1500m");
+    o.gebruiker.VolgendAntwoord(Antwoord::Ja);
+    QTest::mouseClick(DePagina(o).L_AutoSerie, Qt::LeftButton);
+    // Two heats of 6: the six best totals run together in the first.
+    for (const THUitslagen& rij : o.p.Uitslagen) {
+        QCOMPARE(int{rij.Serie}, rij.Startnummer > 6 ? 1 : 2);
+    }
+}
+
+void SerieIndelingTest::GroupsShowOnlyForSplitEvents() {
+    for (const int groepen : {1, 2}) {
+        Opstelling o;
+        TOnderdeel& e = MetDeelnemers(o, kJongensD, "Kogelstoten", Type::Werpen, 4);
+        e.AantalGroepen = groepen;
+        for (const auto& pr : e.Prestaties) {
+            pr->Groep = static_cast<std::uint8_t>(pr->Startnummer <= 2 ? 1 : 2);
+        }
+        Open(o, kJongensD, "Kogelstoten");
+        SerieIndelingPagina& s = DePagina(o);
+        QCOMPARE(s.L_groepAofB1->isVisibleTo(&s), groepen == 2);
+        QCOMPARE(s.GroepLabel(4)->text(), groepen == 2 ? QStringLiteral("2") : QString());
     }
 }
 
