@@ -537,7 +537,7 @@ void SerieIndelingTest::AllesIndelen() {
 
 void SerieIndelingTest::EnterGoesFromHeatToLaneToNextRow() {
     Opstelling o;
-    MetDeelnemers(o, kJongensD, "100m", Type::Sprint, 3);
+    MetDeelnemers(o, kJongensD, "100m", Type::Sprint, 18);
     Open(o, kJongensD, "100m");
     SerieIndelingPagina& s = DePagina(o);
     s.window()->activateWindow();
@@ -548,6 +548,12 @@ void SerieIndelingTest::EnterGoesFromHeatToLaneToNextRow() {
         Toets(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), volgende);
     }
+    // From the last lane of page 1 to the first heat of page 2.
+    s.BaanEdit(16)->setFocus();
+    Toets(s.BaanEdit(16), Qt::Key_Return);
+    QCOMPARE(s.L_PaginaHuidig->text(), QStringLiteral("2"));
+    QCOMPARE(QApplication::focusWidget(), s.SerieEdit(1));
+    QCOMPARE(s.StartnummerLabel(1)->text(), QString::number(o.p.Uitslagen[16].Startnummer));
 }
 
 void SerieIndelingTest::PagingKeepsTheCursorRow() {

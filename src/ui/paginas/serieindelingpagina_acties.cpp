@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -121,6 +123,21 @@ bool SerieIndelingPagina::eventFilter(QObject* object, QEvent* event) {
                 cursorOpBaan_ = object == BaanEdit(r);
             }
         }
+    }
+    // Enter or Tab from the last lane of a page goes on to the first row of
+    // the next page.
+    if (event->type() == QEvent::FocusOut && object == BaanEdit(kRijen) &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::TabFocusReason &&
+        HuidigePagina < AantalPaginas()) {
+        QTimer::singleShot(0, this, [this] {
+            cursorRij_ = 1;
+            cursorOpBaan_ = false;
+            ++HuidigePagina;
+            ZetPaginas();
+            LeegSerieIndeling();
+            VulSerieIndeling();
+            GaNaarCursorRij(true);
+        });
     }
     return Pagina::eventFilter(object, event);
 }
