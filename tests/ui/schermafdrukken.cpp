@@ -43,6 +43,7 @@
 #include "ui/paginas/deelnemerspagina.h"
 #include "ui/paginas/onderdelenpagina.h"
 #include "ui/paginas/ploegenpagina.h"
+#include "ui/paginas/serieindelingpagina.h"
 #include "ui/paginas/wedstrijdgegevenspagina.h"
 
 using namespace zul;
@@ -181,6 +182,47 @@ void BewaarDeelnemers(HoofdVenster& v, Programma& p, const QString& voorvoegsel)
     p.PaginaWijziging = 0;
 }
 
+// The heats page on a sprint of 20 entries, assigned by the program (page
+// 1), and on a long jump, which has no heats.
+void BewaarSerieIndeling(HoofdVenster& v, Programma& p, const QString& voorvoegsel) {
+    TWedstrijd& w = *p.Wedstrijd;
+    w.Categorieen.clear();
+    auto c = std::make_unique<TCategorie>("Jongens junioren C");
+    c->VoegStandaardPloegToe(0);
+    c->VoegOnderdeelToe(std::make_unique<TOnderdeel>("100m"));
+    c->Onderdelen[0]->TypeOnderdeel = Type::Sprint;
+    c->VoegOnderdeelToe(std::make_unique<TOnderdeel>("Verspringen"));
+    c->Onderdelen[1]->TypeOnderdeel = Type::Springen;
+    const char* namen[] = {"Berg", "Bakker", "Visser", "Smit", "Meijer"};
+    const char* clubs[] = {"AV Snel", "Phanos", "AV Haarlem", "Atletiekvereniging Zuid-West"};
+    for (int i = 0; i < 20; ++i) {
+        auto d = std::make_unique<TDeelnemer>(101 + i);
+        d->Voornaam = i % 3 == 0 ? "Jan-Willem" : "Piet";
+        d->Tussenvoegsels = i % 4 == 0 ? "van den" : "";
+        d->Achternaam = namen[i % 5];
+        d->Vereniging = clubs[i % 4];
+        c->Onderdelen[0]->SchrijfIn(101 + i, 0);
+        if (i < 9) {
+            c->Onderdelen[1]->SchrijfIn(101 + i, 0);
+        }
+        c->Ploegen[0]->Deelnemers.push_back(std::move(d));
+    }
+    w.Categorieen.push_back(std::move(c));
+    v.A_InvoerenSerieIndelingen->trigger();
+    SerieIndelingPagina& pg = *v.TS_SerieIndeling;
+    pg.CB_CategorieenSerie->setCurrentIndex(0);
+    pg.CB_CategorieenSerieChange();
+    pg.CB_OnderdelenSerie->setCurrentIndex(0);
+    pg.CB_OnderdelenSerieChange();
+    pg.AutoSerieIndeling();
+    Bewaar(&v, voorvoegsel + QStringLiteral("serieindeling-sprint"));
+    p.PaginaWijziging = 0;
+    pg.CB_OnderdelenSerie->setCurrentIndex(1);
+    pg.CB_OnderdelenSerieChange();
+    pg.AutoSerieIndeling();
+    Bewaar(&v, voorvoegsel + QStringLiteral("serieindeling-verspringen"));
+    p.PaginaWijziging = 0;
+}
 } // namespace
 
 // The competition teams: a first-division category with club teams, the
@@ -361,6 +403,7 @@ int main(int argc, char* argv[]) {
     v.HelpVenster->hide();
 
     BewaarDeelnemers(v, p, voorvoegsel);
+    BewaarSerieIndeling(v, p, voorvoegsel);
 
     // A competition meet: other controls on both pages.
     p.Wedstrijd->WedstrijdType = 1;

@@ -333,6 +333,7 @@ void HoofdVenster::A_InvoerenDeelnemersExecute() {
 
 void HoofdVenster::A_InvoerenSerieIndelingenExecute() {
     ToonPagina(TS_SerieIndeling, QStringLiteral("Aanmaken serie-indelingen"));
+    TS_SerieIndeling->Toon();
 }
 
 void HoofdVenster::A_InvoerenUitslagenExecute() {
