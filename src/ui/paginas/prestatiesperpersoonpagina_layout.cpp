@@ -30,6 +30,8 @@ QFrame* Vorm(QWidget* ouder, const QString& naam, const char* kleur) {
     f->setFrameShape(QFrame::StyledPanel);
     f->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid #b8c4d0; }")
                          .arg(naam, QLatin1String(kleur)));
+    // Under what lies in its cell, whenever that was made.
+    f->lower();
     return f;
 }
 
