@@ -190,6 +190,7 @@ void PrestatiesPerPersoonTest::eenCategorie() {
     QCOMPARE(RijenMet(pg.E_PPP_Onderdeel), (QList<int>{0, 1, 2, 3, 4}));
     QCOMPARE(pg.E_PPP_Onderdeel[0]->text(), QStringLiteral("12.00"));
     QCOMPARE(Hint(pg.L_PPP_Onderdeel[3]), QStringLiteral("Categorie: ") + kJongensD);
+    QCOMPARE(Hint(pg.E_PPP_Onderdeel[4]), Q(PrestatieHint(11)));
     QCOMPARE(RijenMet(pg.E_PloegNr), QList<int>{1});
     QCOMPARE(RijenMet(pg.S_GroepNr), QList<int>{1});
     QCOMPARE(pg.E_PloegNr[1]->text(), QStringLiteral("2"));

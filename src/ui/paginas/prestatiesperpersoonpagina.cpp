@@ -194,7 +194,8 @@ void PrestatiesPerPersoonPagina::ShowHuidigeDeelnemer(const QString& pagina) {
         }
         L_PPP_Onderdeel[i]->setText(Q(rij.Naam));
         ZetHint(L_PPP_Onderdeel[i], Q(rij.Hint));
-        ZetHint(E_PPP_Onderdeel[i], Q(rij.Hint));
+        // The edit says how to type the performance, whatever the row's hint.
+        ZetHint(E_PPP_Onderdeel[i], Q(PrestatieHint(o->Prestatiegrootheid)));
         E_PPP_Onderdeel[i]->setText(Q(pr->BestePrestatie.str()));
         for (QWidget* c : std::initializer_list<QWidget*>{L_PPP_Onderdeel[i], E_PPP_Onderdeel[i],
                                                           SH_PPP_Onderdeel[i]}) {
