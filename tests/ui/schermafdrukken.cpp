@@ -281,6 +281,14 @@ void BewaarPrestatiesPerPersoon(HoofdVenster& v, Programma& p, const QString& vo
     v.TS_InvoerenDeelnemers->SE_Startnummer->setValue(17);
     v.TS_InvoerenDeelnemers->L_BestePrestaties1Click();
     Bewaar(&v, voorvoegsel + QStringLiteral("prestaties-per-persoon"));
+    // More events than the page has rows.
+    TCategorie& cat = *w.Categorieen.back();
+    for (const char* naam : {"60m", "150m", "300m", "600m", "60m horden"}) {
+        cat.VoegOnderdeelToe(std::make_unique<TOnderdeel>(naam));
+        cat.Onderdelen.back()->SchrijfIn(17, 0);
+    }
+    v.TS_PrestatiesPerPersoon->ToonStartnummer(17);
+    Bewaar(&v, voorvoegsel + QStringLiteral("prestaties-per-persoon-meer"));
     p.Gewijzigd = 0;
 }
 

@@ -409,7 +409,8 @@ void PrestatiesPerPersoonTest::getyptWordtBewaardBijWisselen() {
     }
 }
 
-// The rows end at ten: the page says that there are more.
+// The rows end at ten: the page says so and pages through the rest, and
+// what was typed goes with the row it was typed in.
 void PrestatiesPerPersoonTest::meerDanTienOnderdelen() {
     Opstelling o;
     BouwWedstrijd(o);
@@ -423,9 +424,32 @@ void PrestatiesPerPersoonTest::meerDanTienOnderdelen() {
     QCOMPARE(Onderdelen(pg).size(), 10);
     QCOMPARE(Onderdelen(pg).last(), QStringLiteral("Extra 5"));
     QVERIFY(pg.L_PPP_Meer->isVisible());
-    QVERIFY(pg.L_PPP_Meer->text().contains(QStringLiteral("13 onderdelen")));
+    QVERIFY(pg.L_PPP_Meer->text().contains(QStringLiteral("1 t/m 10 van de 13")));
+    QVERIFY(!pg.B_PPP_Vorige->isEnabled());
+    QVERIFY(pg.B_PPP_Volgende->isEnabled());
+
+    // Typed in the last row and not left: paging stores it first.
+    QLineEdit* laatste = pg.E_PPP_Onderdeel[9];
+    laatste->setFocus();
+    QTest::keyClicks(laatste, QStringLiteral("13.10"));
+    pg.B_PPP_Volgende->setFocus();
+    pg.B_PPP_Volgende->click();
+    VerwerkGebeurtenissen();
+    QCOMPARE(Inschrijving(*j.Onderdeel(8), 5).BestePrestatie.str(), std::string("13.10"));
+    QCOMPARE(Onderdelen(pg), (QStringList{"Extra 6", "Extra 7", "Extra 8"}));
+    QVERIFY(pg.L_PPP_Meer->text().contains(QStringLiteral("11 t/m 13 van de 13")));
+    QVERIFY(!pg.B_PPP_Volgende->isEnabled());
+    QCOMPARE(pg.Rij(0)->Onderdeel, 9);
+    QVERIFY(pg.Rij(3) == nullptr);
+    o.Typ(pg.E_PPP_Onderdeel[2], QStringLiteral("12.50"));
+    QCOMPARE(Inschrijving(*j.Onderdeel(11), 5).BestePrestatie.str(), std::string("12.50"));
+    pg.B_PPP_Vorige->click();
+    VerwerkGebeurtenissen();
+    QCOMPARE(pg.E_PPP_Onderdeel[9]->text(), QStringLiteral("13.10"));
+
     pg.ToonStartnummer(8);
     QVERIFY(!pg.L_PPP_Meer->isVisible());
+    QVERIFY(!pg.B_PPP_Volgende->isVisible());
 }
 
 void PrestatiesPerPersoonTest::terugNaarInvoerenAtleten_data() {

@@ -62,13 +62,16 @@ void PrestatiesPerPersoonPagina::Verbind() {
         connect(SP_Groepnr[i], &QSpinBox::valueChanged, this, [this, i] { SP_Groepnr1Change(i); });
     }
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(B_PPP_Vorige, &QPushButton::clicked, this, [this] { Blader(-1); });
+    connect(B_PPP_Volgende, &QPushButton::clicked, this, [this] { Blader(1); });
 }
 
 const PersoonsRij* PrestatiesPerPersoonPagina::Rij(int rij) const {
-    if (rij < 0 || rij >= kRijen || rij >= static_cast<int>(rijen_.size())) {
+    const int index = eerste_ + rij;
+    if (rij < 0 || rij >= kRijen || index >= static_cast<int>(rijen_.size())) {
         return nullptr;
     }
-    return &rijen_[static_cast<std::size_t>(rij)];
+    return &rijen_[static_cast<std::size_t>(index)];
 }
 
 TPrestatie* PrestatiesPerPersoonPagina::PrestatieVan(int rij) const {
@@ -144,11 +147,17 @@ void PrestatiesPerPersoonPagina::ClearDeelnemerVelden(const QString& pagina) {
     p.PaginaGevuld = 0;
     getoond_ = -1;
     rijen_.clear();
+    eerste_ = 0;
     L_PPP_Naam->clear();
     L_PPP_Geslacht->clear();
     L_PPP_Vereniging->clear();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{L_PloegNr, L_GrpAB, Shape3, Shape6, Shape9, L_PPP_Meer}) {
+    LeegRijen();
+    p.PaginaGevuld = 1;
+}
+
+void PrestatiesPerPersoonPagina::LeegRijen() {
+    for (QWidget* w : std::initializer_list<QWidget*>{L_PloegNr, L_GrpAB, Shape3, Shape6, Shape9,
+                                                      L_PPP_Meer, B_PPP_Vorige, B_PPP_Volgende}) {
         w->hide();
     }
     for (int i = 0; i < kRijen; ++i) {
@@ -162,7 +171,6 @@ void PrestatiesPerPersoonPagina::ClearDeelnemerVelden(const QString& pagina) {
         P_GroepAB[i]->hide();
         S_GroepNr[i]->hide();
     }
-    p.PaginaGevuld = 1;
 }
 
 void PrestatiesPerPersoonPagina::ShowHuidigeDeelnemer(const QString& pagina) {
@@ -175,25 +183,32 @@ void PrestatiesPerPersoonPagina::ShowHuidigeDeelnemer(const QString& pagina) {
     if (d == nullptr) {
         return;
     }
-    p.PaginaGevuld = 0;
     getoond_ = d->Startnummer;
     std::string naam = Trim(d->Voornaam.view()) + " " + d->Tussenvoegsels.str();
     naam += " " + d->Achternaam.str();
     L_PPP_Naam->setText(Q(naam));
     L_PPP_Geslacht->setText(d->Geslacht == 1 ? QStringLiteral("Man") : QStringLiteral("Vrouw"));
     L_PPP_Vereniging->setText(Q(d->Vereniging));
+    rijen_ =
+        RijenVanDeelnemer(*p.Wedstrijd, d->Startnummer, p.HuidigeCategorie, d->Categorie == "x");
+    eerste_ = 0;
+    VulRijen();
+}
+
+void PrestatiesPerPersoonPagina::VulRijen() {
+    Programma& p = venster_.programma();
+    p.PaginaGevuld = 0;
+    LeegRijen();
     const TWedstrijd& w = *p.Wedstrijd;
-    rijen_ = RijenVanDeelnemer(w, d->Startnummer, p.HuidigeCategorie, d->Categorie == "x");
-    const int getoond = std::min(static_cast<int>(rijen_.size()), kRijen);
-    for (int i = 0; i < getoond; ++i) {
-        const PersoonsRij& rij = rijen_[static_cast<std::size_t>(i)];
-        const TOnderdeel* o = OnderdeelVanRij(w, rij);
+    for (int i = 0; i < kRijen; ++i) {
+        const PersoonsRij* rij = Rij(i);
+        const TOnderdeel* o = rij == nullptr ? nullptr : OnderdeelVanRij(w, *rij);
         const TPrestatie* pr = PrestatieVan(i);
         if (o == nullptr || pr == nullptr) {
             continue;
         }
-        L_PPP_Onderdeel[i]->setText(Q(rij.Naam));
-        ZetHint(L_PPP_Onderdeel[i], Q(rij.Hint));
+        L_PPP_Onderdeel[i]->setText(Q(rij->Naam));
+        ZetHint(L_PPP_Onderdeel[i], Q(rij->Hint));
         // The edit says how to type the performance, whatever the row's hint.
         ZetHint(E_PPP_Onderdeel[i], Q(PrestatieHint(o->Prestatiegrootheid)));
         E_PPP_Onderdeel[i]->setText(Q(pr->BestePrestatie.str()));
@@ -201,7 +216,7 @@ void PrestatiesPerPersoonPagina::ShowHuidigeDeelnemer(const QString& pagina) {
                                                           SH_PPP_Onderdeel[i]}) {
             c->show();
         }
-        if (rij.MetGroep) {
+        if (rij->MetGroep) {
             const int groepen = std::clamp(o->AantalGroepen, 1, 254);
             SP_Groepnr[i]->setMaximum(groepen);
             SP_Groepnr[i]->setValue(std::clamp(static_cast<int>(pr->Groep), 1, groepen));
@@ -210,7 +225,7 @@ void PrestatiesPerPersoonPagina::ShowHuidigeDeelnemer(const QString& pagina) {
                 c->show();
             }
         }
-        if (rij.MetPloeg) {
+        if (rij->MetPloeg) {
             E_PloegNr[i]->setText(QString::number(pr->EstafettePloeg));
             for (QWidget* c : std::initializer_list<QWidget*>{Shape6, L_PloegNr, Shape3,
                                                               E_PloegNr[i], S_GroepNr[i]}) {
@@ -218,16 +233,30 @@ void PrestatiesPerPersoonPagina::ShowHuidigeDeelnemer(const QString& pagina) {
             }
         }
     }
-    if (static_cast<int>(rijen_.size()) > kRijen) {
-        L_PPP_Meer->setText(
-            QStringLiteral("Deze deelnemer doet mee aan %1 onderdelen; alleen de eerste %2 staan "
-                           "hier. De overige vult u in op de pagina's Serie-indelingen en "
-                           "Prestaties.")
-                .arg(rijen_.size())
-                .arg(kRijen));
+    // More events than rows: the rows page through them.
+    const int aantal = static_cast<int>(rijen_.size());
+    if (aantal > kRijen) {
+        L_PPP_Meer->setText(QStringLiteral("Onderdelen %1 t/m %2 van de %3")
+                                .arg(eerste_ + 1)
+                                .arg(std::min(eerste_ + kRijen, aantal))
+                                .arg(aantal));
         L_PPP_Meer->show();
+        B_PPP_Vorige->show();
+        B_PPP_Volgende->show();
+        B_PPP_Vorige->setEnabled(eerste_ > 0);
+        B_PPP_Volgende->setEnabled(eerste_ + kRijen < aantal);
     }
     p.PaginaGevuld = 1;
+}
+
+void PrestatiesPerPersoonPagina::Blader(int richting) {
+    // What was typed goes to the row it was typed in before the rows move.
+    if (!RondVerlatenAf()) {
+        return;
+    }
+    const int laatste = std::max(0, static_cast<int>(rijen_.size()) - 1) / kRijen * kRijen;
+    eerste_ = std::clamp(eerste_ + richting * kRijen, 0, laatste);
+    VulRijen();
 }
 
 void PrestatiesPerPersoonPagina::Prestatie2Exit(int rij) {

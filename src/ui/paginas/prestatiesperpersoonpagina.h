@@ -46,8 +46,11 @@ class PrestatiesPerPersoonPagina : public Pagina {
     std::array<QSpinBox*, kRijen> SP_Groepnr{};
     std::array<QLineEdit*, kRijen> E_PloegNr{};
     std::array<QFrame*, kRijen> S_GroepNr{};
-    // Says that the participant has more events than the rows show.
+    // With more events than rows: which ones the rows show, and the
+    // buttons that page through them.
     QLabel* L_PPP_Meer;
+    QPushButton* B_PPP_Vorige;
+    QPushButton* B_PPP_Volgende;
     QPushButton* Button1;
 
     // Opening the page (after A_InvoerenPrestatiePerPersoonExecute made it
@@ -66,8 +69,10 @@ class PrestatiesPerPersoonPagina : public Pagina {
     void PloegNRExit(int rij);
     void E_PPP_OnderdeelChange(int rij);
     void Button1Click();
+    // Shows the previous (-1) or next (1) ten of the participant's events.
+    void Blader(int richting);
 
-    // What row `rij` (0 .. 9) stands for; nullptr for an empty row.
+    // What row `rij` (0 .. 9) stands for now; nullptr for an empty row.
     const PersoonsRij* Rij(int rij) const;
     // The start number of the participant shown; -1 when none is.
     std::int32_t GetoondStartnummer() const { return getoond_; }
@@ -80,9 +85,13 @@ class PrestatiesPerPersoonPagina : public Pagina {
     // longer has it.
     TPrestatie* PrestatieVan(int rij) const;
     void VerwerkStartnummer(bool altijd);
+    void LeegRijen();
+    void VulRijen();
     void ZetStartnummerStil(std::int32_t waarde);
 
     std::vector<PersoonsRij> rijen_;
+    // The index in rijen_ of what row 1 shows.
+    int eerste_ = 0;
     std::int32_t getoond_ = -1;
     // The field's text last handled: typing and the arrows both report a
     // change, and the second report of one change must not run it twice.

@@ -96,8 +96,12 @@ void PrestatiesPerPersoonPagina::MaakControls() {
         ZetHint(E_PloegNr[i], QStringLiteral("Het nummer van de estafetteploeg van de atleet."));
     }
     L_PPP_Meer = Maak<QLabel>(this, "L_PPP_Meer");
-    L_PPP_Meer->setWordWrap(true);
     L_PPP_Meer->setStyleSheet(QStringLiteral("color: #a04000;"));
+    B_PPP_Vorige = Maak<QPushButton>(this, "B_PPP_Vorige", QStringLiteral("< Vorige onderdelen"));
+    ZetHint(B_PPP_Vorige, QStringLiteral("Toont de vorige tien onderdelen van deze deelnemer."));
+    B_PPP_Volgende =
+        Maak<QPushButton>(this, "B_PPP_Volgende", QStringLiteral("Volgende onderdelen >"));
+    ZetHint(B_PPP_Volgende, QStringLiteral("Toont de volgende onderdelen van deze deelnemer."));
     Button1 = Maak<QPushButton>(this, "Button1", QStringLiteral("Terug naar invoeren atleten"));
     ZetHint(Button1, QStringLiteral("Terug naar de pagina met de gegevens van deze atleet."));
 }
@@ -150,7 +154,12 @@ void PrestatiesPerPersoonPagina::MaakLayout() {
     layout->addLayout(kop);
     layout->addSpacing(10);
     layout->addLayout(rijen);
-    layout->addWidget(L_PPP_Meer);
+    auto* meer = new QHBoxLayout;
+    meer->addWidget(L_PPP_Meer);
+    meer->addWidget(B_PPP_Vorige);
+    meer->addWidget(B_PPP_Volgende);
+    meer->addStretch();
+    layout->addLayout(meer);
     layout->addSpacing(10);
     layout->addLayout(knoppen);
     layout->addStretch();
