@@ -160,6 +160,7 @@ class PrestatiesPerPersoonTest : public QObject {
     Q_OBJECT
   private slots:
     void eenCategorie();
+    void zonderDeelnemer();
     void meerdereCategorieen();
     void bestePrestatie_data();
     void bestePrestatie();
@@ -217,6 +218,27 @@ void PrestatiesPerPersoonTest::eenCategorie() {
                                                       pg.Shape9, pg.E_PPP_Onderdeel[1]}) {
         QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
     }
+}
+
+// "Extra gegevens" without a participant on the form opens an empty page,
+// also when someone has number 0.
+void PrestatiesPerPersoonTest::zonderDeelnemer() {
+    Opstelling o;
+    BouwWedstrijd(o);
+    TCategorie& j = *o.p.Wedstrijd->Categorie(0);
+    Deelnemer(j, 0, kJongensD).AantalOnderdelen = 1;
+    j.Onderdeel(0)->SchrijfIn(0, 0);
+    o.venster->A_InvoerenDeelnemers->trigger();
+    DeelnemersPagina& dp = *o.venster->TS_InvoerenDeelnemers;
+    dp.SE_Startnummer->setValue(-1);
+    dp.L_BestePrestaties->click();
+    VerwerkGebeurtenissen();
+    PPP& pg = DePagina(o);
+    QCOMPARE(o.venster->PageControl1->currentWidget(), static_cast<QWidget*>(&pg));
+    QCOMPARE(pg.SE_PPP_Startnummer->text().trimmed(), QString());
+    QVERIFY(Onderdelen(pg).isEmpty());
+    QCOMPARE(pg.GetoondStartnummer(), -1);
+    QCOMPARE(o.p.HuidigeDeelnemer, -1);
 }
 
 void PrestatiesPerPersoonTest::meerdereCategorieen() {

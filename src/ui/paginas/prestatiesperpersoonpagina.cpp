@@ -90,7 +90,13 @@ void PrestatiesPerPersoonPagina::ToonStartnummer(std::int32_t startnummer) {
 }
 
 void PrestatiesPerPersoonPagina::ZetStartnummer(std::int32_t startnummer) {
-    ZetStartnummerStil(std::max(startnummer, 0));
+    if (startnummer >= 0) {
+        ZetStartnummerStil(startnummer);
+        return;
+    }
+    // No participant: an empty field (the lowest value shows as empty),
+    // not number 0, which may be someone's.
+    ZetStartnummerStil(SE_PPP_Startnummer->minimum());
 }
 
 void PrestatiesPerPersoonPagina::ZetStartnummerStil(std::int32_t waarde) {

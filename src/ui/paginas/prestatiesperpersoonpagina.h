@@ -58,7 +58,7 @@ class PrestatiesPerPersoonPagina : public Pagina {
     void Toon();
     // Puts a start number into the field and shows it, as typing it would.
     void ToonStartnummer(std::int32_t startnummer);
-    // Puts a start number into the field for the next Toon; none (-1) is 0.
+    // Puts a start number into the field for the next Toon; -1 empties it.
     void ZetStartnummer(std::int32_t startnummer);
 
     void SE_PPP_StartnummerChange();

@@ -53,6 +53,7 @@ void PrestatiesPerPersoonPagina::MaakControls() {
         Maak<QLabel>(this, "L_PPP_StartnummerTitel", QStringLiteral("Startnummer:"));
     SE_PPP_Startnummer = Maak<QSpinBox>(this, "SE_PPP_Startnummer");
     SE_PPP_Startnummer->setRange(INT_MIN, INT_MAX);
+    SE_PPP_Startnummer->setSpecialValueText(QStringLiteral(" "));
     SE_PPP_Startnummer->setValue(0);
     SE_PPP_Startnummer->setFixedWidth(
         SE_PPP_Startnummer->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 40);
