@@ -44,6 +44,7 @@
 #include "ui/paginas/onderdelenpagina.h"
 #include "ui/paginas/ploegenpagina.h"
 #include "ui/paginas/serieindelingpagina.h"
+#include "ui/paginas/prestatiesperpersoonpagina.h"
 #include "ui/paginas/wedstrijdgegevenspagina.h"
 
 using namespace zul;
@@ -324,6 +325,57 @@ void BewaarVolledigeUitslagen(Gebruiker& gebruiker) {
         Bewaar(&d, o == 0 ? QStringLiteral("dialoog-volledig-verspringen")
                           : QStringLiteral("dialoog-volledig-hoogspringen"));
     }
+// The results-per-person page for an athlete with a sprint, a relay with
+// his team number, a long jump in two groups and a combined event.
+void BewaarPrestatiesPerPersoon(HoofdVenster& v, Programma& p, const QString& voorvoegsel) {
+    TWedstrijd& w = *p.Wedstrijd;
+    w.Categorieen.clear();
+    auto c = std::make_unique<TCategorie>("Jongens junioren C");
+    c->VoegStandaardPloegToe(0);
+    const std::pair<const char*, std::uint8_t> onderdelen[] = {{"100m", Type::Sprint},
+                                                               {"4x100m", Type::Estafette},
+                                                               {"Verspringen", Type::Springen},
+                                                               {"Vierkamp", Type::Meerkamp}};
+    for (const auto& [naam, type] : onderdelen) {
+        auto o = std::make_unique<TOnderdeel>(naam);
+        o->TypeOnderdeel = type;
+        c->VoegOnderdeelToe(std::move(o));
+    }
+    c->Onderdelen[2]->AantalGroepen = 2;
+    TOnderdeel& meerkamp = *c->Onderdelen[3];
+    meerkamp.IsMeerkamp = 1;
+    for (const char* deel : {"80m horden", "Hoogspringen", "Kogelstoten", "1000m"}) {
+        meerkamp.Onderdelen.push_back(std::make_unique<TOnderdeel>(deel));
+    }
+    auto d = std::make_unique<TDeelnemer>(17);
+    d->Voornaam = "Daan";
+    d->Tussenvoegsels = "de";
+    d->Achternaam = "Vries";
+    d->Vereniging = "Atletiekvereniging Lycurgus";
+    d->Categorie = c->Naam;
+    d->PloegNummer = "0";
+    d->AantalOnderdelen = 4;
+    for (auto& o : c->Onderdelen) {
+        o->SchrijfIn(17, 0);
+    }
+    c->Onderdelen[0]->Prestaties[0]->BestePrestatie = "12.84";
+    c->Onderdelen[1]->Prestaties[0]->EstafettePloeg = 2;
+    c->Onderdelen[2]->Prestaties[0]->Groep = 2;
+    c->Ploegen[0]->Deelnemers.push_back(std::move(d));
+    w.Categorieen.push_back(std::move(c));
+    v.A_InvoerenDeelnemers->trigger();
+    v.TS_InvoerenDeelnemers->SE_Startnummer->setValue(17);
+    v.TS_InvoerenDeelnemers->L_BestePrestaties1Click();
+    Bewaar(&v, voorvoegsel + QStringLiteral("prestaties-per-persoon"));
+    // More events than the page has rows.
+    TCategorie& cat = *w.Categorieen.back();
+    for (const char* naam : {"60m", "150m", "300m", "600m", "60m horden"}) {
+        cat.VoegOnderdeelToe(std::make_unique<TOnderdeel>(naam));
+        cat.Onderdelen.back()->SchrijfIn(17, 0);
+    }
+    v.TS_PrestatiesPerPersoon->ToonStartnummer(17);
+    Bewaar(&v, voorvoegsel + QStringLiteral("prestaties-per-persoon-meer"));
+    p.Gewijzigd = 0;
 }
 
 int main(int argc, char* argv[]) {
@@ -404,6 +456,7 @@ int main(int argc, char* argv[]) {
 
     BewaarDeelnemers(v, p, voorvoegsel);
     BewaarSerieIndeling(v, p, voorvoegsel);
+    BewaarPrestatiesPerPersoon(v, p, voorvoegsel);
 
     // A competition meet: other controls on both pages.
     p.Wedstrijd->WedstrijdType = 1;

@@ -341,7 +341,11 @@ void HoofdVenster::A_InvoerenUitslagenExecute() {
 }
 
 void HoofdVenster::A_InvoerenPrestatiePerPersoonExecute() {
-    ToonPagina(TS_PrestatiesPerPersoon, QStringLiteral("Invoeren prestaties"));
+    // The title is the caller's: "Extra gegevens" sets its own.
+    RondVerlatenAf();
+    PageControl1->setCurrentWidget(TS_PrestatiesPerPersoon);
+    NieuwPageControl();
+    TS_PrestatiesPerPersoon->Toon();
 }
 
 void HoofdVenster::LaadVerenigingenEnLeden() {

@@ -2,7 +2,9 @@
 // storing, "Toevoegen", removal and the buttons that open the dialogs.
 #include <algorithm>
 
+#include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -16,6 +18,7 @@
 #include "ui/hoofdvenster/hoofdvenster.h"
 #include "ui/paginas/deelnemerspagina.h"
 #include "ui/paginas/ploegenpagina.h"
+#include "ui/paginas/prestatiesperpersoonpagina.h"
 
 namespace zul {
 namespace {
@@ -242,7 +245,9 @@ void DeelnemersPagina::L_BestePrestaties1Click() {
     if (p.PaginaWijziging != 0) {
         OpslaanDeelnemers();
     }
-    venster_.NogNietBeschikbaar(QStringLiteral("Extra gegevens"));
+    venster_.L_MenuItem->setText(QStringLiteral("Invoeren extra onderdeel gegevens"));
+    venster_.TS_PrestatiesPerPersoon->ZetStartnummer(StartnummerVeld());
+    venster_.A_InvoerenPrestatiePerPersoon->trigger();
 }
 
 void DeelnemersPagina::B_invoeren_deelnemers_competitiedeelnemersClick() {
