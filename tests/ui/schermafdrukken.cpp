@@ -325,6 +325,8 @@ void BewaarVolledigeUitslagen(Gebruiker& gebruiker) {
         Bewaar(&d, o == 0 ? QStringLiteral("dialoog-volledig-verspringen")
                           : QStringLiteral("dialoog-volledig-hoogspringen"));
     }
+}
+
 // The results-per-person page for an athlete with a sprint, a relay with
 // his team number, a long jump in two groups and a combined event.
 void BewaarPrestatiesPerPersoon(HoofdVenster& v, Programma& p, const QString& voorvoegsel) {
