@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include <QString>
+
 #include "ui/paginas/pagina.h"
 
 class QComboBox;
@@ -124,6 +126,7 @@ class UitslagenPagina : public Pagina {
     int vorigeCategorie_ = -1;
     int vorigOnderdeel_ = -1;
     int vorigSub_ = -1;
+    QString opslagMelding_; // what the last store did, for the hint bar
 };
 
 } // namespace zul

@@ -66,7 +66,8 @@ bool UitslagenPagina::OpslaanPrestaties() {
         tekst += QStringLiteral("; ") + Regels(uitkomst.Overgeslagen) +
                  QStringLiteral(" niet opgeslagen, want de inschrijving is niet gevonden");
     }
-    venster_.DisplayHint(tekst + QLatin1Char('.'));
+    opslagMelding_ = tekst + QLatin1Char('.');
+    venster_.DisplayHint(opslagMelding_);
     return true;
 }
 
@@ -100,6 +101,9 @@ void UitslagenPagina::L_OpslaanPrestaties1Click() {
     LeegPrestaties();
     VulPrestaties();
     HerstelFocus(rij, kolom);
+    // Giving the focus back showed the field's hint; the store's count is
+    // what the user wants to read now.
+    venster_.DisplayHint(opslagMelding_);
 }
 
 void UitslagenPagina::L_kwalificatie1Click() {
@@ -119,6 +123,7 @@ void UitslagenPagina::L_kwalificatie1Click() {
     }
     LeegPrestaties();
     VulPrestaties();
+    venster_.DisplayHint(opslagMelding_);
     KwalificatieHandmatig = false;
 }
 
