@@ -321,6 +321,9 @@ void UitslagenPagina::VulPrestaties() {
     const KwalificatieVeld veld = KwalificatieVeldVan(*pr.Wedstrijd, *o, mogelijk);
     const QString hint = Q(PrestatieHint(o->Prestatiegrootheid));
     L_Groep->setVisible(groep);
+    kopWind_->setVisible(wind);
+    kopSerie_->setVisible(serie);
+    kopQ_->setVisible(veld != KwalificatieVeld::Verborgen);
     for (int r = 0; r < kRijen; ++r) {
         const int i = Index(r);
         if (i < 0) {

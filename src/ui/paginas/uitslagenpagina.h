@@ -122,6 +122,10 @@ class UitslagenPagina : public Pagina {
     void HerstelFocus(int rij, int kolom);
     bool IsHuidigePagina() const;
 
+    // Heads of the columns that some events do not have.
+    QLabel* kopWind_ = nullptr;
+    QLabel* kopSerie_ = nullptr;
+    QLabel* kopQ_ = nullptr;
     QWidget* naVolgendeRij_ = nullptr; // takes Enter past the last row to the next page
     int vorigeCategorie_ = -1;
     int vorigOnderdeel_ = -1;

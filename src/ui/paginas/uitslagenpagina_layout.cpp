@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <vector>
+
 #include "ui/gedeeld/controls.h"
 #include "ui/gedeeld/hints.h"
 #include "ui/paginas/uitslagenpagina.h"
@@ -70,7 +72,7 @@ void UitslagenPagina::MaakControls() {
                            "te voeren."));
     for (QComboBox* cb :
          {CB_CategorieenUitslagen, CB_OnderdelenUitslagen, CB_OnderdelenMeerkampuitslagen}) {
-        cb->setMinimumWidth(260);
+        cb->setMinimumWidth(220);
     }
 
     P_AlleUitslagen = MaakRijen();
@@ -110,14 +112,19 @@ QWidget* UitslagenPagina::MaakRijen() {
                              QStringLiteral("Vereniging"), QStringLiteral("Prestatie"),
                              QStringLiteral("Wind"),       QStringLiteral("Serie"),
                              QStringLiteral("Baan")};
+    std::vector<QLabel*> kop;
     for (int k = 0; k < koppen.size(); ++k) {
-        grid->addWidget(Kop(paneel, koppen[k]), 0, k);
+        kop.push_back(Kop(paneel, koppen[k]));
+        grid->addWidget(kop.back(), 0, k);
     }
+    kopWind_ = kop[4];
+    kopSerie_ = kop[5];
     L_Groep = Kop(paneel, QStringLiteral("Grp"));
     L_Groep->setObjectName(QStringLiteral("L_Groep"));
     L_Groep->hide();
     grid->addWidget(L_Groep, 0, 7);
-    grid->addWidget(Kop(paneel, QStringLiteral("Q")), 0, 8);
+    kopQ_ = Kop(paneel, QStringLiteral("Q"));
+    grid->addWidget(kopQ_, 0, 8);
     grid->addWidget(Kop(paneel, QStringLiteral("Plaats")), 0, 9);
 
     for (int r = 0; r < kRijen; ++r) {
