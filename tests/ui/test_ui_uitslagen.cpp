@@ -469,6 +469,8 @@ class UitslagenTest : public QObject {
     void opslaanMetF10() {
         Opstelling o;
         TOnderdeel& e = Sprint(o);
+        // As the heats page leaves its own F10 store behind.
+        o.venster->A_OpslaanSerie->setEnabled(true);
         Open(o, kJongensD, "100m");
         o.Typ(Prestatie(o, 2), QStringLiteral("12.34"));
         QCOMPARE(e.Prestaties[2]->Prestatie.str(), std::string());

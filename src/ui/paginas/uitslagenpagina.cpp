@@ -137,6 +137,8 @@ void UitslagenPagina::Toon() {
     VulKeuze(CB_CategorieenUitslagen, namen);
     vorigeCategorie_ = vorigOnderdeel_ = vorigSub_ = -1;
     LeegPrestaties();
+    // F10 here is this page's store, never the heats page's.
+    venster_.A_OpslaanSerie->setEnabled(false);
 }
 
 void UitslagenPagina::PrestatieInvoeren(int categorie, int onderdeel, int sub) {
