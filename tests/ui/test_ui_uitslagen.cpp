@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include <tuple>
+
 #include "events/rondes.h"
 #include "model/chronoloog.h"
 #include "model/programma.h"
@@ -127,6 +129,14 @@ void Toets(Qt::Key toets) {
     VerwerkGebeurtenissen();
 }
 
+QStringList Items(const QComboBox* cb) {
+    QStringList r;
+    for (int i = 0; i < cb->count(); ++i) {
+        r << cb->itemText(i);
+    }
+    return r;
+}
+
 std::vector<std::string> Teksten(std::initializer_list<const char*> t) {
     return {t.begin(), t.end()};
 }
@@ -205,12 +215,16 @@ class UitslagenTest : public QObject {
         QTest::addColumn<bool>("serie");
         QTest::addColumn<bool>("wind");
         QTest::addColumn<QString>("kwalificatie");
-        QTest::newRow("sprint") << int(Type::Sprint) << "100m" << 0 << true << true << "";
-        QTest::newRow("kogel") << int(Type::Werpen) << "Kogelstoten" << 0 << false << false << "";
-        QTest::newRow("ver") << int(Type::Springen) << "Verspringen" << 0 << false << true << "";
-        QTest::newRow("800m") << int(Type::LoopTijd) << "800m" << 0 << true << false << "";
+        QTest::addColumn<int>("groepen");
+        QTest::newRow("sprint") << int(Type::Sprint) << "100m" << 0 << true << true << "" << 1;
+        QTest::newRow("kogel") << int(Type::Werpen) << "Kogelstoten" << 0 << false << false << ""
+                               << 1;
+        QTest::newRow("ver") << int(Type::Springen) << "Verspringen" << 0 << false << true << ""
+                             << 1;
+        QTest::newRow("800m") << int(Type::LoopTijd) << "800m" << 0 << true << false << "" << 1;
         QTest::newRow("estafette, competitie 6")
-            << int(Type::Estafette) << "4x100m" << 6 << true << false << "D";
+            << int(Type::Estafette) << "4x100m" << 6 << true << false << "D" << 1;
+        QTest::newRow("twee groepen") << int(Type::Sprint) << "60m" << 0 << true << true << "" << 2;
     }
     void kolommenPerSoort() {
         QFETCH(int, type);
@@ -219,6 +233,7 @@ class UitslagenTest : public QObject {
         QFETCH(bool, serie);
         QFETCH(bool, wind);
         QFETCH(QString, kwalificatie);
+        QFETCH(int, groepen);
         Opstelling o;
         if (competitieKeuze != 0) {
             o.p.Wedstrijd->WedstrijdType = 1;
@@ -227,7 +242,8 @@ class UitslagenTest : public QObject {
         TCategorie& c = o.VoegCategorieToe(kJongensD, false);
         const std::string n = naam.toStdString();
         TOnderdeel& e = Onderdeel(c, n.c_str(), static_cast<std::uint8_t>(type), 11);
-        SchrijfIn(c, e, {{1, 3, 1}});
+        e.AantalGroepen = groepen;
+        SchrijfIn(c, e, {{1, 3, 1, "", 2}});
         e.Prestaties.front()->Kwalificatie = 3;
         Open(o, kJongensD, n.c_str());
         const UitslagenPagina::Rij& rij = Pg(o).Rijen[0];
@@ -236,6 +252,36 @@ class UitslagenTest : public QObject {
         QCOMPARE(rij.Kwalificatie->isVisible(), !kwalificatie.isEmpty());
         QCOMPARE(rij.Kwalificatie->text(), kwalificatie);
         QCOMPARE(rij.Baan->text(), QStringLiteral("1"));
+        QCOMPARE(rij.Groep->text(), groepen >= 2 ? QStringLiteral("2") : QString());
+        QCOMPARE(Pg(o).L_Groep->isVisible(), groepen >= 2);
+    }
+
+    // A part of a combined event is checked in its own notation, not in
+    // the points of the combined event.
+    void meerkampOnderdeelInEigenNotatie() {
+        Opstelling o;
+        TCategorie& c = o.VoegCategorieToe(kJongensD, false);
+        TOnderdeel& m = Onderdeel(c, "Vijfkamp", Type::Meerkamp, 15);
+        m.IsMeerkamp = 1;
+        for (const auto& [naam, type, grootheid] :
+             {std::tuple{"100m", Type::Sprint, 2}, std::tuple{"Kogelstoten", Type::Werpen, 11}}) {
+            auto deel = std::make_unique<TOnderdeel>(naam);
+            deel->TypeOnderdeel = type;
+            deel->Prestatiegrootheid = static_cast<std::uint8_t>(grootheid);
+            m.Onderdelen.push_back(std::move(deel));
+        }
+        SchrijfIn(c, m, {{1, 1, 1}});
+        Open(o, kJongensD, "Vijfkamp");
+        QCOMPARE(Items(Pg(o).CB_OnderdelenMeerkampuitslagen), (QStringList{"100m", "Kogelstoten"}));
+        Kies(Pg(o).CB_OnderdelenMeerkampuitslagen, QStringLiteral("Kogelstoten"));
+        QCOMPARE(o.p.HuidigSubOnderdeel, 1);
+        QVERIFY(Wind(o, 0)->isHidden());
+        o.Typ(Prestatie(o, 0), QStringLiteral("8.45"));
+        QVERIFY(o.Getoond().empty());
+        QCOMPARE(o.p.Uitslagen[0].Prestatie.str(), std::string("8.45"));
+        Toets(Qt::Key_F10);
+        QCOMPARE(m.Onderdelen[1]->Prestaties[0]->Prestatie.str(), std::string("8.45"));
+        QCOMPARE(m.Prestaties[0]->Prestatie.str(), std::string());
     }
 
     void prestatieControle_data() {
@@ -455,6 +501,11 @@ class UitslagenTest : public QObject {
                    {5, 2, 1, "10.90"},
                    {6, 2, 2, "10.40"}});
         Open(o, kJongensD, "100m");
+        // The key works wherever the focus is on the page.
+        Pg(o).CB_OnderdelenUitslagen->setFocus();
+        Toets(Qt::Key_F5);
+        QCOMPARE(o.Getoond(), Teksten({kGelijk}));
+        o.Wis();
         Prestatie(o, 0)->setFocus();
         Toets(Qt::Key_F5);
         QCOMPARE(o.Getoond(), Teksten({kGelijk}));
