@@ -43,8 +43,9 @@
 #include "ui/paginas/deelnemerspagina.h"
 #include "ui/paginas/onderdelenpagina.h"
 #include "ui/paginas/ploegenpagina.h"
-#include "ui/paginas/serieindelingpagina.h"
 #include "ui/paginas/prestatiesperpersoonpagina.h"
+#include "ui/paginas/serieindelingpagina.h"
+#include "ui/paginas/uitslagenpagina.h"
 #include "ui/paginas/wedstrijdgegevenspagina.h"
 
 using namespace zul;
@@ -224,6 +225,87 @@ void BewaarSerieIndeling(HoofdVenster& v, Programma& p, const QString& voorvoegs
     Bewaar(&v, voorvoegsel + QStringLiteral("serieindeling-verspringen"));
     p.PaginaWijziging = 0;
 }
+// The results page on a small meet built here: a sprint with wind in two
+// heats, a relay, a part of a combined event and, in a competition, a
+// relay with its penalty column.
+void BewaarUitslagen(HoofdVenster& v, Programma& p, const QString& voorvoegsel, bool competitie) {
+    TWedstrijd& w = *p.Wedstrijd;
+    w.WedstrijdType = competitie ? 1 : 2;
+    w.CompetitieKeuze = competitie ? 6 : 0;
+    w.Categorieen.clear();
+    auto c = std::make_unique<TCategorie>("Jongens junioren C");
+    c->VoegStandaardPloegToe(0);
+    auto maak = [&](const char* naam, std::uint8_t type, std::uint8_t grootheid) -> TOnderdeel& {
+        auto o = std::make_unique<TOnderdeel>(naam);
+        o->TypeOnderdeel = type;
+        o->Prestatiegrootheid = grootheid;
+        c->VoegOnderdeelToe(std::move(o));
+        return *c->Onderdelen.back();
+    };
+    TOnderdeel& sprint = maak("100m", Type::Sprint, 2);
+    TOnderdeel& estafette = maak("4x100m", Type::Estafette, 2);
+    estafette.EstafettePloegen = {Tekst<30>("AV Snel A"), Tekst<30>("AV Snel B")};
+    TOnderdeel& meerkamp = maak("Vijfkamp", Type::Meerkamp, 15);
+    meerkamp.IsMeerkamp = 1;
+    for (const char* deel : {"80m horden", "Verspringen", "Kogelstoten"}) {
+        auto o = std::make_unique<TOnderdeel>(deel);
+        o->TypeOnderdeel = deel[0] == '8'   ? Type::HordenSprint
+                           : deel[0] == 'V' ? Type::Springen
+                                            : Type::Werpen;
+        o->Prestatiegrootheid = deel[0] == '8' ? 2 : 11;
+        meerkamp.Onderdelen.push_back(std::move(o));
+    }
+    const char* namen[] = {"Berg", "Bergman", "Jansen", "de Vries", "Visser",
+                           "Smit", "Mulder",  "Bakker", "Meijer",   "de Boer"};
+    const char* tijden[] = {"12.31", "12.05", "", "DNS", "11.98", "12.40", "", "", "", ""};
+    for (int i = 0; i < 10; ++i) {
+        auto d = std::make_unique<TDeelnemer>(i + 1);
+        d->Voornaam = i % 2 == 0 ? "Piet" : "Kees";
+        d->Tussenvoegsels = i == 0 ? "van den" : "";
+        d->Achternaam = namen[i];
+        d->Geboortedatum = "15-03-2011";
+        d->Vereniging = i < 5 ? "AV Snel" : "Atletiekvereniging Lycurgus";
+        d->Categorie = c->Naam;
+        TPrestatie& pr = sprint.SchrijfIn(i + 1, 0);
+        pr.Serie = static_cast<std::uint8_t>(1 + i / 6);
+        pr.Baan = 1 + i % 6;
+        pr.Prestatie = tijden[i];
+        pr.Wind = i < 6 && i != 2 ? "+1.2" : "";
+        pr.Plaatsing = i == 1 ? 2 : (i == 4 ? 1 : -1);
+        if (i < 8) {
+            TPrestatie& e = estafette.SchrijfIn(i + 1, i / 4);
+            e.Serie = 1;
+            e.Baan = 3 + i / 4;
+            e.Kwalificatie = i == 4 ? 3 : 0;
+        }
+        TPrestatie& m = meerkamp.SchrijfIn(i + 1, 0);
+        m.Punten = 1200 + 37 * i;
+        meerkamp.Onderdelen[0]->Prestaties[static_cast<std::size_t>(i)]->Baan = 1 + i % 6;
+        meerkamp.Onderdelen[0]->Prestaties[static_cast<std::size_t>(i)]->Serie =
+            static_cast<std::uint8_t>(1 + i / 6);
+        c->Ploegen[0]->Deelnemers.push_back(std::move(d));
+    }
+    w.Categorieen.push_back(std::move(c));
+    v.A_InvoerenUitslagen->trigger();
+    UitslagenPagina& pg = *v.TS_Uitslagen;
+    pg.CB_CategorieenUitslagen->setCurrentIndex(0);
+    if (competitie) {
+        pg.CB_OnderdelenUitslagen->setCurrentIndex(1);
+        Bewaar(&v, voorvoegsel + QStringLiteral("uitslagen-competitie-estafette"));
+        p.PaginaWijziging = 0;
+        return;
+    }
+    pg.CB_OnderdelenUitslagen->setCurrentIndex(0);
+    pg.Rijen[1].Prestatie->setFocus();
+    Bewaar(&v, voorvoegsel + QStringLiteral("uitslagen-sprint"));
+    pg.CB_OnderdelenUitslagen->setCurrentIndex(1);
+    Bewaar(&v, voorvoegsel + QStringLiteral("uitslagen-estafette"));
+    pg.CB_OnderdelenUitslagen->setCurrentIndex(2);
+    pg.CB_OnderdelenMeerkampuitslagen->setCurrentIndex(0);
+    Bewaar(&v, voorvoegsel + QStringLiteral("uitslagen-meerkamp-onderdeel"));
+    p.PaginaWijziging = 0;
+}
+
 } // namespace
 
 // The competition teams: a first-division category with club teams, the
@@ -484,6 +566,8 @@ int main(int argc, char* argv[]) {
     qInfo("tab: %s", qPrintable(volgorde.join(QStringLiteral(" > "))));
     BewaarPloegen(v, p, voorvoegsel);
     BewaarVolledigeUitslagen(gebruiker);
+    BewaarUitslagen(v, p, voorvoegsel, false);
+    BewaarUitslagen(v, p, voorvoegsel, true);
 
     for (const auto& b : gebruiker.Getoond()) {
         qInfo("%s: %s", SoortNaam(b.soort), b.tekst.c_str());

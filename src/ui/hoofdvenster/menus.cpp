@@ -259,11 +259,9 @@ bool HoofdVenster::VoerStapUit(QListWidgetItem* item) {
     } else if (caption.startsWith(QStringLiteral("Prest"))) {
         const int i = item->data(kSchemaRol).toInt();
         if (i >= 0 && i < static_cast<int>(p_.Chronoloog.size())) {
-            const THChronoloog& regel = p_.Chronoloog[static_cast<std::size_t>(i)];
-            p_.HuidigeCategorie = regel.CategorieIndex;
-            p_.HuidigOnderdeel = regel.OnderdeelIndex;
-            p_.HuidigSubOnderdeel = regel.SubOnderdeelIndex;
-            A_InvoerenUitslagen->trigger();
+            const THChronoloog regel = p_.Chronoloog[static_cast<std::size_t>(i)];
+            TS_Uitslagen->PrestatieInvoeren(regel.CategorieIndex, regel.OnderdeelIndex,
+                                            regel.SubOnderdeelIndex);
         }
     }
     return true;
@@ -338,6 +336,7 @@ void HoofdVenster::A_InvoerenSerieIndelingenExecute() {
 
 void HoofdVenster::A_InvoerenUitslagenExecute() {
     ToonPagina(TS_Uitslagen, QStringLiteral("Invoeren prestaties"));
+    TS_Uitslagen->Toon();
 }
 
 void HoofdVenster::A_InvoerenPrestatiePerPersoonExecute() {

@@ -1,16 +1,136 @@
 #pragma once
-// The results page: the performances of an event, entered per heat.
+// The results page: the performances, winds, qualification marks and
+// places of one event, round or combined-event part, sixteen rows at a
+// time; ranking (F5), storing (F10) and qualification (F7).
 
-#include "ui/paginas/legepagina.h"
+#include <array>
+#include <cstdint>
+
+#include <QString>
+
+#include "ui/paginas/pagina.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace zul {
 
-// The page TS_Uitslagen.
-class UitslagenPagina : public LegePagina {
+class Programma;
+class TOnderdeel;
+
+// The page TS_Uitslagen. Its numbered controls are kept per row: row r
+// (0 .. 15) holds L_Uitslagen<r+1>_startnr, Label<r+1> (name),
+// Label<r+17> (club), Label<r+96> (heat), Label<r+112> (lane),
+// Label<r+128> (group), Edit<r+1> (performance), Edit<r+17> (wind),
+// Edit<r+33> (qualification) and Edit<r+49> (place).
+class UitslagenPagina : public Pagina {
     Q_OBJECT
   public:
     explicit UitslagenPagina(HoofdVenster& venster);
-    bool OpslaanPrestaties() { return true; }
+
+    static constexpr int kRijen = 16;
+    struct Rij {
+        QLabel* Startnr = nullptr;
+        QLabel* Naam = nullptr;
+        QLabel* Vereniging = nullptr;
+        QLabel* Serie = nullptr;
+        QLabel* Baan = nullptr;
+        QLabel* Groep = nullptr;
+        QLineEdit* Prestatie = nullptr;
+        QLineEdit* Wind = nullptr;
+        QLineEdit* Kwalificatie = nullptr;
+        QLineEdit* Plaats = nullptr;
+    };
+    std::array<Rij, kRijen> Rijen;
+
+    QLabel* L_CategorieenUitslagen;
+    QComboBox* CB_CategorieenUitslagen;
+    QLabel* L_OnderdelenUitslagen;
+    QComboBox* CB_OnderdelenUitslagen;
+    QLabel* L_OnderdelenMeerkampuitslagen;
+    QComboBox* CB_OnderdelenMeerkampuitslagen;
+    QWidget* P_AlleUitslagen;
+    QLabel* L_Groep; // head of the group column, shown with it
+    QLabel* L_Pagina;
+    QLabel* L_PaginaHuidig;
+    QLabel* L_Van;
+    QLabel* L_PaginaMax;
+    QPushButton* L_Up;
+    QPushButton* L_Down;
+    QPushButton* L_PlaatsBepaling;
+    QPushButton* L_OpslaanPrestaties;
+    QPushButton* L_kwalificatie;
+
+    int HuidigePagina = 1;
+    // A hand-made change of a qualification mark, until it is handled.
+    bool KwalificatieHandmatig = false;
+
+    // Opening the page (A_InvoerenUitslagenExecute after the page is current).
+    void Toon();
+    // The page for a schedule entry: category, event and round or part
+    // (-1 for the event itself).
+    void PrestatieInvoeren(int categorie, int onderdeel, int sub);
+
+    void CB_CategorieenUitslagenChange();
+    void CB_OnderdelenUitslagenChange();
+    void CB_OnderdelenMeerkampuitslagenChange();
+    void LeegPrestaties();
+    void VulPrestaties();
+    void L_UpClick();
+    void L_DownClick();
+    void EditPrestatieChange(int rij);
+    void PrestatieExit(int rij);
+    void EditWindChange(int rij);
+    void EditWindExit(int rij);
+    void EditKwalificatieChange(int rij);
+    void EditPlaatsChange(int rij);
+    void L_PlaatsBepaling1Click();
+    bool OpslaanPrestaties();
+    void L_OpslaanPrestaties1Click();
+    void L_kwalificatie1Click();
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+  private:
+    void MaakControls();
+    QWidget* MaakRijen();
+    void MaakLayout();
+    void Verbind();
+    Programma& p() const;
+    // The event, round or part shown; nullptr before one is chosen.
+    TOnderdeel* Getoond() const;
+    // The notation the shown rows are checked in; a round without one of
+    // its own takes the event's.
+    int Grootheid();
+    // The list entry of row r of the current page; -1 past the list's end.
+    int Index(int rij) const;
+    void ZetPaginaTellers();
+    void ToonHoofdOnderdeel(bool metCompleetheid);
+    void ToonRegels();
+    void OpenVolledig(TOnderdeel& onderdeel);
+    void ZetActies(bool aan);
+    void ToonWindVanPagina();
+    // Runs the exit checks of what is being typed; false when one refused.
+    bool InvoerAfgerond();
+    void SlaOpMetKwalificatieVraag();
+    // The row whose edit has the focus, -1 when none; and giving it back
+    // after the rows were shown again.
+    int FocusRij(int* kolom) const;
+    void HerstelFocus(int rij, int kolom);
+    bool IsHuidigePagina() const;
+
+    // Heads of the columns that some events do not have.
+    QLabel* kopWind_ = nullptr;
+    QLabel* kopSerie_ = nullptr;
+    QLabel* kopQ_ = nullptr;
+    QWidget* naVolgendeRij_ = nullptr; // takes Enter past the last row to the next page
+    int vorigeCategorie_ = -1;
+    int vorigOnderdeel_ = -1;
+    int vorigSub_ = -1;
+    QString opslagMelding_; // what the last store did, for the hint bar
 };
 
 } // namespace zul
