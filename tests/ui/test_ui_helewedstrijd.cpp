@@ -7,20 +7,30 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStackedWidget>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
 
 #include "model/programma.h"
 #include "ui/dialogen/estafetteploegendialoog.h"
 #include "ui/dialogen/nieuweestafetteploegdialoog.h"
+#include "ui/dialogen/voluitslagendialoog.h"
 #include "ui/gedeeld/controls.h"
 #include "ui/gedeeld/programmamappen.h"
 #include "ui/paginas/categorieenpagina.h"
 #include "ui/paginas/deelnemerspagina.h"
 #include "ui/paginas/onderdelenpagina.h"
+#include "ui/paginas/serieindelingpagina.h"
+#include "ui/paginas/uitslagenpagina.h"
 #include "ui/paginas/wedstrijdgegevenspagina.h"
 #include "venstertest.h"
 
@@ -64,11 +74,23 @@ void Klik(QAbstractButton* knop) {
     VerwerkGebeurtenissen();
 }
 
+// A choice made as the user makes it: the index changes and the item is
+// activated, also when it was the current one.
 void Kies(QComboBox* cb, const QString& tekst) {
     const int i = cb->findText(tekst);
     QVERIFY2(i >= 0, qPrintable(tekst));
     cb->setCurrentIndex(i);
+    emit cb->activated(i);
     VerwerkGebeurtenissen();
+}
+
+// A step of the step menu; while the menu shows the schedule of a results
+// page, "Wedstrijd" brings the steps back first, as the user does.
+void NaarStap(Opstelling& o, const QString& stap) {
+    if (!o.StapItems().contains(stap)) {
+        o.KlikStap(QStringLiteral("Wedstrijd"));
+    }
+    o.KlikStap(stap);
 }
 
 void TerugInHetVenster(Opstelling& o) {
@@ -98,6 +120,31 @@ const std::vector<Atleet> kAtleten = {
     {8, "Hugo", "Hendriks", "17-07-2014", kPupillen, {"Driekamp"}},
 };
 
+// Times of the sprint's heats and of its final, by start number.
+const std::map<std::int32_t, QString> kSerieTijden = {{1, "11.50"}, {2, "11.20"}, {3, "11.80"},
+                                                      {4, "11.10"}, {5, "12.00"}, {6, "11.60"}};
+const std::map<std::int32_t, QString> kFinaleTijden = {{1, "11.45"}, {2, "11.05"}, {3, "11.70"},
+                                                       {4, "11.15"}, {5, "11.90"}, {6, "11.55"}};
+
+// The results page's row of a start number on the page shown; nullptr
+// when it is not there.
+const UitslagenPagina::Rij* RijVan(const UitslagenPagina& pg, std::int32_t startnummer) {
+    for (const auto& rij : pg.Rijen) {
+        if (rij.Startnr->text() == QString::number(startnummer)) {
+            return &rij;
+        }
+    }
+    return nullptr;
+}
+
+const TPrestatie& Inschrijving(const TOnderdeel& e, std::int32_t startnummer) {
+    const int i = e.ZoekPrestatie(startnummer);
+    if (i < 0) {
+        QTest::qFail("no entry", __FILE__, __LINE__);
+    }
+    return *e.Prestatie(i);
+}
+
 } // namespace
 
 class HeleWedstrijdTest : public QObject {
@@ -110,6 +157,18 @@ class HeleWedstrijdTest : public QObject {
     void Categorieen(Opstelling& o);
     void Onderdelen(Opstelling& o);
     void Deelnemers(Opstelling& o);
+    void Series(Opstelling& o);
+    void Sprint(Opstelling& o);
+    void Verspringen(Opstelling& o);
+    void Estafette(Opstelling& o);
+    void Driekamp(Opstelling& o);
+    void OpslaanEnOpenen(Opstelling& o);
+    void Controleer(const Programma& p);
+
+    // Types the results of the rows on the page shown, performance and a
+    // wind for the first row of each heat, which the question then gives
+    // the whole heat.
+    void TypPrestaties(Opstelling& o, const std::map<std::int32_t, QString>& tijden, bool metWind);
 };
 
 void HeleWedstrijdTest::Wedstrijdgegevens(Opstelling& o) {
@@ -122,6 +181,13 @@ void HeleWedstrijdTest::Wedstrijdgegevens(Opstelling& o) {
     o.Typ(pg.E_VerenigingsNaam, QStringLiteral("AV Snel"));
     o.Typ(pg.E_WedstrijdDatum, QStringLiteral("14-06-2025"));
     QCOMPARE(o.p.Wedstrijd->Datum.str(), std::string("14-06-2025"));
+    // A small track: four lanes on the straight, so the final has room
+    // for four.
+    pg.SE_AantalSprintLanen->setFocus();
+    pg.SE_AantalSprintLanen->selectAll();
+    QTest::keyClicks(pg.SE_AantalSprintLanen, QStringLiteral("4"));
+    o.Verlaat(pg.SE_AantalSprintLanen);
+    QCOMPARE(int(o.p.Wedstrijd->AantalSprintLanen), 4);
 }
 
 void HeleWedstrijdTest::Categorieen(Opstelling& o) {
@@ -222,6 +288,239 @@ void HeleWedstrijdTest::Deelnemers(Opstelling& o) {
     }
 }
 
+void HeleWedstrijdTest::Series(Opstelling& o) {
+    NaarStap(o, QStringLiteral("Serie-indelingen"));
+    SerieIndelingPagina& pg = *o.venster->TS_SerieIndeling;
+    Kies(pg.CB_CategorieenSerie, QString::fromLatin1(kJunioren));
+    // Every event of the meet at once: both warnings, then no seeding.
+    o.gebruiker.VolgendAntwoord(Antwoord::Ja);
+    o.gebruiker.VolgendAntwoord(Antwoord::Ja);
+    o.gebruiker.VolgendAntwoord(Antwoord::Nee);
+    Klik(pg.Button4);
+    TerugInHetVenster(o);
+    for (const auto& cat : o.p.Wedstrijd->Categorieen) {
+        for (const auto& e : cat->Onderdelen) {
+            const auto* deel = e->IsMeerkamp == 1 ? e->Onderdelen.front().get() : e.get();
+            for (const auto& pr : deel->Prestaties) {
+                QVERIFY2(pr->Baan > 0, e->Naam.str().c_str());
+            }
+        }
+    }
+    // Six sprinters in heats of at most three.
+    const TCategorie& j = *o.p.Wedstrijd->Categorie(0);
+    const TOnderdeel& sprint = *j.Onderdeel(j.IndexOnderdeel("100m"));
+    std::map<int, int> perSerie;
+    for (const auto& pr : sprint.Prestaties) {
+        ++perSerie[pr->Serie];
+    }
+    QCOMPARE(perSerie, (std::map<int, int>{{1, 3}, {2, 3}}));
+    QCOMPARE(int(o.p.PaginaWijziging), 0);
+}
+
+void HeleWedstrijdTest::TypPrestaties(Opstelling& o, const std::map<std::int32_t, QString>& tijden,
+                                      bool metWind) {
+    UitslagenPagina& pg = *o.venster->TS_Uitslagen;
+    std::set<QString> seriesMetWind;
+    for (const auto& [s, tijd] : tijden) {
+        const UitslagenPagina::Rij* rij = RijVan(pg, s);
+        QVERIFY2(rij != nullptr, qPrintable(QString::number(s)));
+        o.Typ(rij->Prestatie, tijd);
+        if (metWind && seriesMetWind.insert(rij->Serie->text()).second) {
+            QVERIFY(rij->Wind->isVisible());
+            o.gebruiker.VolgendAntwoord(Antwoord::Ja); // for the whole heat
+            o.Typ(rij->Wind, QStringLiteral("+0.8"));
+        }
+    }
+}
+
+void HeleWedstrijdTest::Sprint(Opstelling& o) {
+    NaarStap(o, QStringLiteral("Prestaties"));
+    UitslagenPagina& pg = *o.venster->TS_Uitslagen;
+    Kies(pg.CB_CategorieenUitslagen, QString::fromLatin1(kJunioren));
+    Kies(pg.CB_OnderdelenUitslagen, QStringLiteral("100m"));
+    Kies(pg.CB_OnderdelenMeerkampuitslagen, QStringLiteral("100m"));
+    TypPrestaties(o, kSerieTijden, true);
+    // Rank, store, and send the qualifiers to the final.
+    Klik(pg.L_PlaatsBepaling);
+    Klik(pg.L_kwalificatie);
+    TerugInHetVenster(o);
+
+    // The final's lanes, seeded by the heats' times.
+    NaarStap(o, QStringLiteral("Serie-indelingen"));
+    SerieIndelingPagina& s = *o.venster->TS_SerieIndeling;
+    Kies(s.CB_CategorieenSerie, QString::fromLatin1(kJunioren));
+    Kies(s.CB_OnderdelenSerie, QStringLiteral("100m"));
+    Kies(s.CB_OnderdelenMeerkampSerie, QStringLiteral("100m - finale"));
+    o.gebruiker.VolgendAntwoord(Antwoord::Ja); // with the performances
+    Klik(s.L_AutoSerie);
+    Klik(s.L_OpslaanSerie);
+
+    NaarStap(o, QStringLiteral("Prestaties"));
+    Kies(pg.CB_CategorieenUitslagen, QString::fromLatin1(kJunioren));
+    Kies(pg.CB_OnderdelenUitslagen, QStringLiteral("100m"));
+    Kies(pg.CB_OnderdelenMeerkampuitslagen, QStringLiteral("100m - finale"));
+    const TCategorie& j = *o.p.Wedstrijd->Categorie(0);
+    const TOnderdeel& finale = *j.Onderdeel(j.IndexOnderdeel("100m"))->SubOnderdeel(0);
+    std::map<std::int32_t, QString> tijden;
+    for (const auto& pr : finale.Prestaties) {
+        tijden[pr->Startnummer] = kFinaleTijden.at(pr->Startnummer);
+    }
+    TypPrestaties(o, tijden, true);
+    Klik(pg.L_PlaatsBepaling);
+    Klik(pg.L_OpslaanPrestaties);
+}
+
+void HeleWedstrijdTest::Verspringen(Opstelling& o) {
+    UitslagenPagina& pg = *o.venster->TS_Uitslagen;
+    // Two attempts of each jumper, each with its wind.
+    const std::map<std::int32_t, std::pair<QString, QString>> sprongen = {{1, {"5.10", "5.40"}},
+                                                                          {2, {"5.60", "5.20"}},
+                                                                          {3, {"4.90", ""}},
+                                                                          {4, {"5.35", "5.38"}},
+                                                                          {5, {"5.58", "5.55"}}};
+    BijDialoog<VolUitslagenDialoog>([&sprongen](VolUitslagenDialoog* d) {
+        QCOMPARE(d->AantalPogingen(), 6);
+        QVERIFY(d->MetWind());
+        for (auto& rij : d->Rijen) {
+            const auto& [eerste, tweede] = sprongen.at(rij.Prestatie->Startnummer);
+            QTest::keyClicks(rij.E_poging[0], eerste);
+            QTest::keyClicks(rij.E_wind[0], QStringLiteral("+1.1"));
+            QTest::keyClicks(rij.E_poging[1], tweede);
+            QTest::keyClicks(rij.E_wind[1], QStringLiteral("-0.3"));
+        }
+        d->B_Opslaan->click();
+    });
+    Kies(pg.CB_OnderdelenUitslagen, QStringLiteral("Verspringen"));
+    TerugInHetVenster(o);
+}
+
+void HeleWedstrijdTest::Estafette(Opstelling& o) {
+    UitslagenPagina& pg = *o.venster->TS_Uitslagen;
+    Kies(pg.CB_OnderdelenUitslagen, QStringLiteral("4x100m"));
+    // One row for the team, under its first runner.
+    QCOMPARE(pg.L_PaginaMax->text(), QStringLiteral("1"));
+    o.Typ(pg.Rijen[0].Prestatie, QStringLiteral("46.20"));
+    Klik(pg.L_PlaatsBepaling);
+    Klik(pg.L_OpslaanPrestaties);
+}
+
+void HeleWedstrijdTest::Driekamp(Opstelling& o) {
+    UitslagenPagina& pg = *o.venster->TS_Uitslagen;
+    Kies(pg.CB_CategorieenUitslagen, QString::fromLatin1(kPupillen));
+    Kies(pg.CB_OnderdelenUitslagen, QStringLiteral("Driekamp"));
+    const std::vector<std::tuple<QString, std::map<std::int32_t, QString>, bool>> delen = {
+        {"60m", {{7, "9.20"}, {8, "9.50"}}, true},
+        {"Verspringen", {{7, "3.80"}, {8, "3.60"}}, false},
+        {"Balwerpen", {{7, "35.50"}, {8, "30.00"}}, false}};
+    for (const auto& [deel, prestaties, wind] : delen) {
+        Kies(pg.CB_OnderdelenMeerkampuitslagen, deel);
+        TypPrestaties(o, prestaties, wind);
+        Klik(pg.L_PlaatsBepaling);
+        Klik(pg.L_OpslaanPrestaties);
+    }
+}
+
+void HeleWedstrijdTest::OpslaanEnOpenen(Opstelling& o) {
+    const QString pad = o.Bestand(QStringLiteral("clubkampioenschappen.zul"));
+    o.kiezer.VolgendBestand(pad);
+    o.KlikHoofdMenu(QStringLiteral("Opslaan Als"));
+    QVERIFY(QFile::exists(pad));
+    QCOMPARE(int(o.p.Gewijzigd), 0);
+    o.gebruiker.VolgendAntwoord(Antwoord::Nee); // the file holds it all
+    o.KlikHoofdMenu(QStringLiteral("Nieuw"));
+    QCOMPARE(o.p.Wedstrijd->AantalCategorieen(), 0);
+    o.kiezer.VolgendBestand(pad);
+    o.KlikHoofdMenu(QStringLiteral("Openen"));
+    QCOMPARE(o.p.Wedstrijd->AantalCategorieen(), 2);
+}
+
+// What the meet holds after it was read back from its file.
+void HeleWedstrijdTest::Controleer(const Programma& p) {
+    const TCategorie& j = *p.Wedstrijd->Categorie(0);
+    const TOnderdeel& sprint = *j.Onderdeel(j.IndexOnderdeel("100m"));
+    // In each heat the faster sprinter has the better place.
+    for (const auto& a : sprint.Prestaties) {
+        QCOMPARE(a->Prestatie.str(), kSerieTijden.at(a->Startnummer).toStdString());
+        QVERIFY(a->Plaatsing >= 1);
+        for (const auto& b : sprint.Prestaties) {
+            if (a->Serie == b->Serie && a->Prestatie.str() < b->Prestatie.str()) {
+                QVERIFY(a->Plaatsing < b->Plaatsing);
+            }
+        }
+    }
+    // The final holds exactly the athletes marked as qualifiers in the
+    // heats, the fastest among them, with their heat times as seeds; its
+    // places follow the final's times.
+    const TOnderdeel& finale = *sprint.SubOnderdeel(0);
+    std::set<std::int32_t> gekwalificeerd;
+    for (const auto& pr : sprint.Prestaties) {
+        if (pr->Kwalificatie == 1 || pr->Kwalificatie == 2) {
+            gekwalificeerd.insert(pr->Startnummer);
+        }
+    }
+    std::set<std::int32_t> veld;
+    for (const auto& pr : finale.Prestaties) {
+        veld.insert(pr->Startnummer);
+        QCOMPARE(pr->BestePrestatie.str(), kSerieTijden.at(pr->Startnummer).toStdString());
+        QVERIFY(pr->Baan > 0);
+    }
+    QCOMPARE(veld.size(), std::size_t{4});
+    QCOMPARE(veld, gekwalificeerd);
+    QVERIFY(veld.count(4) == 1 && veld.count(2) == 1);
+    std::vector<std::pair<QString, std::int32_t>> volgorde;
+    for (std::int32_t s : veld) {
+        volgorde.emplace_back(kFinaleTijden.at(s), s);
+    }
+    std::sort(volgorde.begin(), volgorde.end());
+    for (std::size_t i = 0; i < volgorde.size(); ++i) {
+        QCOMPARE(Inschrijving(finale, volgorde[i].second).Plaatsing, static_cast<int>(i + 1));
+        QCOMPARE(Inschrijving(finale, volgorde[i].second).Wind.str(), std::string("+0.8"));
+    }
+    // An open meet gives no points outside the combined event.
+    QCOMPARE(Inschrijving(finale, 2).Punten, -1);
+
+    // The long jump: six attempts with their winds, the best attempt as
+    // the result, and places.
+    const TOnderdeel& ver = *j.Onderdeel(j.IndexOnderdeel("Verspringen"));
+    const TPrestatie& bram = Inschrijving(ver, 2);
+    QCOMPARE(bram.Pogingen.size(), std::size_t{12});
+    QCOMPARE(bram.Pogingen[0].str(), std::string("5.60"));
+    QCOMPARE(bram.Pogingen[1].str(), std::string("+1.1"));
+    QCOMPARE(bram.Prestatie.str(), std::string("5.60"));
+    QCOMPARE(bram.Wind.str(), std::string("+1.1"));
+    QCOMPARE(Inschrijving(ver, 1).Prestatie.str(), std::string("5.40"));
+    QCOMPARE(Inschrijving(ver, 1).Wind.str(), std::string("-0.3"));
+    const std::vector<std::pair<std::int32_t, int>> plaatsen = {
+        {2, 1}, {5, 2}, {1, 3}, {4, 4}, {3, 5}};
+    for (const auto& [s, plaats] : plaatsen) {
+        QCOMPARE(Inschrijving(ver, s).Plaatsing, plaats);
+    }
+
+    // The relay: the team's time and place with its first runner.
+    const TOnderdeel& estafette = *j.Onderdeel(j.IndexOnderdeel("4x100m"));
+    const TPrestatie& loper = Inschrijving(estafette, 1);
+    QCOMPARE(loper.Prestatie.str(), std::string("46.20"));
+    QCOMPARE(loper.Plaatsing, 1);
+
+    // The combined event: points for every part by the table, the total
+    // their sum, and the better pupil ahead in each part.
+    const TOnderdeel& driekamp = *p.Wedstrijd->Categorie(1)->Onderdeel(0);
+    for (std::int32_t s : {7, 8}) {
+        int som = 0;
+        for (const auto& deel : driekamp.Onderdelen) {
+            const int punten = Inschrijving(*deel, s).Punten;
+            QVERIFY2(punten > 0, deel->Naam.str().c_str());
+            som += punten;
+        }
+        QCOMPARE(Inschrijving(driekamp, s).Punten, som);
+    }
+    for (const auto& deel : driekamp.Onderdelen) {
+        QCOMPARE(Inschrijving(*deel, 7).Plaatsing, 1);
+        QCOMPARE(Inschrijving(*deel, 8).Plaatsing, 2);
+        QVERIFY(Inschrijving(*deel, 7).Punten > Inschrijving(*deel, 8).Punten);
+    }
+}
+
 void HeleWedstrijdTest::eenWedstrijdVanBeginTotEind() {
     Opstelling o;
     KopieerReferentiebestanden(o);
@@ -229,6 +528,13 @@ void HeleWedstrijdTest::eenWedstrijdVanBeginTotEind() {
     Categorieen(o);
     Onderdelen(o);
     Deelnemers(o);
+    Series(o);
+    Sprint(o);
+    Verspringen(o);
+    Estafette(o);
+    Driekamp(o);
+    OpslaanEnOpenen(o);
+    Controleer(o.p);
 }
 
 QTEST_MAIN(HeleWedstrijdTest)
