@@ -86,14 +86,28 @@ std::vector<Tekst<10>> MaakPogingenLijst(const std::vector<Poging>& pogingen, bo
     return lijst;
 }
 
+bool IsPogingMarkering(std::string_view tekst) {
+    const std::string_view t = TrimView(tekst);
+    return t == "X" || t == "x" || t == "-";
+}
+
+bool IsGeldigePoging(std::string_view tekst, int prestatiegrootheid) {
+    return IsPogingMarkering(tekst) || ControleerWaarde(tekst, prestatiegrootheid);
+}
+
 Poging BestePoging(const std::vector<Poging>& pogingen, int typeOnderdeel) {
+    // A mark reads as no result, so any distance beats it.
+    const auto alsResultaat = [](const Poging& p) {
+        return IsPogingMarkering(p.Prestatie) ? Poging{} : p;
+    };
     if (pogingen.empty()) {
         return {};
     }
-    Poging beste = pogingen.front();
+    Poging beste = alsResultaat(pogingen.front());
     for (std::size_t j = 1; j < pogingen.size(); ++j) {
-        if (VergelijkPrestaties(pogingen[j].Prestatie, beste.Prestatie, typeOnderdeel) == 1) {
-            beste = pogingen[j];
+        const Poging poging = alsResultaat(pogingen[j]);
+        if (VergelijkPrestaties(poging.Prestatie, beste.Prestatie, typeOnderdeel) == 1) {
+            beste = poging;
         }
     }
     return beste;

@@ -42,8 +42,16 @@ std::vector<Poging> LeesPogingen(const std::vector<Tekst<10>>& lijst, int aantal
 // The list for the entry: every attempt, and its wind right after it.
 std::vector<Tekst<10>> MaakPogingenLijst(const std::vector<Poging>& pogingen, bool wind);
 
+// The judges' marks of an attempt without a distance: "X" for a foul and
+// "-" for a passed attempt (a typed "x" counts as "X").
+bool IsPogingMarkering(std::string_view tekst);
+// What an attempt edit accepts: a performance in the event's notation, a
+// result word like DNS, empty, or one of the marks above.
+bool IsGeldigePoging(std::string_view tekst, int prestatiegrootheid);
+
 // The best attempt: the first one, replaced only by a strictly better later
-// one, so an equal later attempt or one without a result never wins.
+// one, so an equal later attempt or one without a result never wins. A
+// mark is never a result: when only marks were typed the best is empty.
 Poging BestePoging(const std::vector<Poging>& pogingen, int typeOnderdeel);
 
 // Vertical jumps. A height is typed in whole centimetres (1 to 999); the

@@ -120,9 +120,23 @@ TEST(VolledigeUitslagen, BestePoging) {
         {{{"6.00", "+1.0"}, {"DNS", ""}, {"", ""}}, {"6.00", "+1.0"}},
         {{{"", ""}, {"", ""}}, {"", ""}},
         {{}, {"", ""}},
+        // Fouls and passes are no result: any distance beats them, and
+        // with only marks the best is empty.
+        {{{"X", "+0.5"}, {"5.10", "-0.2"}, {"-", ""}}, {"5.10", "-0.2"}},
+        {{{"X", "+0.5"}, {"-", ""}, {"X", "+1.0"}}, {"", ""}},
+        {{{"5.80", "+0.4"}, {"X", "+2.5"}}, {"5.80", "+0.4"}},
     };
     for (const Geval& g : gevallen) {
         EXPECT_EQ(BestePoging(g.pogingen, Type::Springen), g.beste);
+    }
+}
+
+TEST(VolledigeUitslagen, PogingAanvaardtMarkeringen) {
+    for (const char* goed : {"X", "x", " X ", "-", "", "6.12", "DNS"}) {
+        EXPECT_TRUE(IsGeldigePoging(goed, 11)) << goed;
+    }
+    for (const char* fout : {"XX", "O", "--", "6.1x", "6,12"}) {
+        EXPECT_FALSE(IsGeldigePoging(fout, 11)) << fout;
     }
 }
 

@@ -88,7 +88,9 @@ void BouwWedstrijd(Opstelling& o) {
     Deelnemer(j, 6, "x").AantalOnderdelen = 2;
     j.Onderdeel(0)->SchrijfIn(6, 0);
     md.Onderdeel(0)->SchrijfIn(6, 0);
-    Deelnemer(j, 8, kJongensD).AantalOnderdelen = 1;
+    TDeelnemer& acht = Deelnemer(j, 8, kJongensD);
+    acht.AantalOnderdelen = 1;
+    acht.Tussenvoegsels = "";
     j.Onderdeel(0)->SchrijfIn(8, 0);
 }
 
@@ -357,6 +359,8 @@ void PrestatiesPerPersoonTest::startnummer_data() {
     QTest::newRow("onbekend") << QStringLiteral("99") << QStringLiteral("99") << QString();
     QTest::newRow("een ander") << QStringLiteral("6") << QStringLiteral("6")
                                << QStringLiteral("Els van Berg");
+    QTest::newRow("zonder tussenvoegsel")
+        << QStringLiteral("8") << QStringLiteral("8") << QStringLiteral("Els Berg");
 }
 
 void PrestatiesPerPersoonTest::startnummer() {

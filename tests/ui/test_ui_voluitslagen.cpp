@@ -233,6 +233,14 @@ void VolUitslagenTest::verlatenMetFout_data() {
     QTest::newRow("empty wind") << "E_wind_1_1"
                                 << ""
                                 << "";
+    QTest::newRow("a foul") << "E_poging_1_2"
+                            << "x"
+                            << "";
+    QTest::newRow("a passed attempt") << "E_poging_1_2"
+                                      << "-"
+                                      << "";
+    QTest::newRow("two marks") << "E_poging_1_2"
+                               << "XX" << kPrestatieFout;
 }
 
 void VolUitslagenTest::verlatenMetFout() {
@@ -248,6 +256,8 @@ void VolUitslagenTest::verlatenMetFout() {
     if (melding.isEmpty()) {
         QVERIFY(o.Getoond().empty());
         QVERIFY(QApplication::focusWidget() != edit);
+        // A foul is written as the judges write it.
+        QCOMPARE(edit->text(), tekst == QStringLiteral("x") ? QStringLiteral("X") : tekst);
     } else {
         QCOMPARE(o.Getoond(), std::vector<std::string>{melding.toStdString()});
         QCOMPARE(QApplication::focusWidget(), edit);
@@ -421,6 +431,8 @@ void VolUitslagenTest::hoogteFouten() {
     if (melding.isEmpty()) {
         QVERIFY(o.Getoond().empty());
         QVERIFY(QApplication::focusWidget() != edit);
+        // A foul is written as the judges write it.
+        QCOMPARE(edit->text(), tekst == QStringLiteral("x") ? QStringLiteral("X") : tekst);
     } else {
         QCOMPARE(o.Getoond(), std::vector<std::string>{melding.toStdString()});
         QCOMPARE(QApplication::focusWidget(), edit);

@@ -119,7 +119,9 @@ void VolUitslagenDialoog::MaakRijLabels(Rij& rij, int nummer, int y) {
 void VolUitslagenDialoog::BouwHorizontaal() {
     const int stap = wind_ ? 2 * RegelHoogte : RegelHoogte;
     const int grootheid = onderdeel_.Prestatiegrootheid;
-    const QString hint = Q(PrestatieHint(grootheid));
+    const QString hint = Q(PrestatieHint(grootheid)) +
+                         QStringLiteral(" Een X voor een ongeldige poging, een - voor een "
+                                        "overgeslagen poging.");
     const int besteX = 240 + 80 * aantal_;
     int y = 80;
     for (int i = 0; i < static_cast<int>(Rijen.size()); ++i, y += stap) {
@@ -139,7 +141,7 @@ void VolUitslagenDialoog::BouwHorizontaal() {
             e->setText(Q(pogingen[static_cast<std::size_t>(j)].Prestatie));
             rij.E_poging.push_back(e);
             connect(e, &QLineEdit::textChanged, this, [this, i, e] {
-                if (ControleerWaarde(e->text().toStdString(), onderdeel_.Prestatiegrootheid)) {
+                if (IsGeldigePoging(e->text().toStdString(), onderdeel_.Prestatiegrootheid)) {
                     PrestatieChange(i);
                 }
             });

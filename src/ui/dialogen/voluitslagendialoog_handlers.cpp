@@ -68,8 +68,11 @@ void VolUitslagenDialoog::UpdateBestePrestatie(int rijNummer) {
 void VolUitslagenDialoog::PrestatieChange(int rij) { UpdateBestePrestatie(rij); }
 
 void VolUitslagenDialoog::PrestatieExit(QLineEdit* edit) {
-    if (!ControleerWaarde(TekstVan(edit), onderdeel_.Prestatiegrootheid)) {
+    const std::string tekst = TekstVan(edit);
+    if (!IsGeldigePoging(tekst, onderdeel_.Prestatiegrootheid)) {
         Weiger(p_, edit, kPrestatieFout);
+    } else if (IsPogingMarkering(tekst)) {
+        edit->setText(TrimView(tekst) == "-" ? QStringLiteral("-") : QStringLiteral("X"));
     }
 }
 
@@ -124,7 +127,7 @@ void VolUitslagenDialoog::B_OpslaanClick() {
     } else {
         for (Rij& rij : Rijen) {
             for (std::size_t j = 0; j < rij.E_poging.size(); ++j) {
-                if (!ControleerWaarde(TekstVan(rij.E_poging[j]), onderdeel_.Prestatiegrootheid)) {
+                if (!IsGeldigePoging(TekstVan(rij.E_poging[j]), onderdeel_.Prestatiegrootheid)) {
                     Weiger(p_, rij.E_poging[j], kPrestatieFout);
                     return;
                 }

@@ -118,6 +118,11 @@ void HoofdVenster::SetStartMenu() {
         item->setData(kSchemaRol, static_cast<int>(i));
         ++aantal;
     }
+    // The schedule's lines are often wider than the menu; the whole line
+    // shows on hovering.
+    for (int i = 0; i < LV_ContextMenu->count(); ++i) {
+        LV_ContextMenu->item(i)->setToolTip(LV_ContextMenu->item(i)->text());
+    }
     gemarkeerdeStap_.clear();
     schemaMenu_ = true;
     LV_ContextMenu->blockSignals(blok);

@@ -190,8 +190,14 @@ void PrestatiesPerPersoonPagina::ShowHuidigeDeelnemer(const QString& pagina) {
         return;
     }
     getoond_ = d->Startnummer;
-    std::string naam = Trim(d->Voornaam.view()) + " " + d->Tussenvoegsels.str();
-    naam += " " + d->Achternaam.str();
+    // First name, prefix and last name, without the gap an empty part
+    // would leave.
+    std::string naam = Trim(d->Voornaam.view());
+    for (std::string_view deel : {d->Tussenvoegsels.view(), d->Achternaam.view()}) {
+        if (!TrimView(deel).empty()) {
+            naam += (naam.empty() ? "" : " ") + Trim(deel);
+        }
+    }
     L_PPP_Naam->setText(Q(naam));
     L_PPP_Geslacht->setText(d->Geslacht == 1 ? QStringLiteral("Man") : QStringLiteral("Vrouw"));
     L_PPP_Vereniging->setText(Q(d->Vereniging));
