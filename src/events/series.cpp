@@ -417,13 +417,6 @@ bool MaakSerieIndeling(Programma& p, const TOnderdeel& onderdeel, bool metPresta
         }
     }
     Rijen& rijen = p.Uitslagen;
-    for (auto& rij : rijen) {
-        if (DoorgangVan(rij, groepen) < 0) {
-            // Its group no longer exists: no heat and no lane.
-            rij.Serie = 0;
-            rij.Baan = 0;
-        }
-    }
     const bool clubsVerdelen = !metPrestaties && !onderdeel.IsVeldOnderdeel();
     const std::vector<std::int64_t> clubRangen =
         clubsVerdelen ? VerenigingRangen(rijen) : std::vector<std::int64_t>{};
@@ -439,6 +432,10 @@ bool MaakSerieIndeling(Programma& p, const TOnderdeel& onderdeel, bool metPresta
                                  willekeurig);
         }
     }
+    // A row of a group the event no longer has is in no pass and leaves
+    // the result, so that storing leaves its entry as it was.
+    std::erase_if(rijen,
+                  [groepen](const THUitslagen& rij) { return DoorgangVan(rij, groepen) < 0; });
     SorteerOpGroepSerieEnBaan(rijen);
     return true;
 }

@@ -435,9 +435,10 @@ TEST_F(SerieTest, GroepenKrijgenElkEigenSeriesEnDeMaxMelding) {
     }
     EXPECT_EQ(perGroep[1], (std::map<int, int>{{1, 2}, {2, 3}}));
     EXPECT_EQ(perGroep[2], (std::map<int, int>{{1, 3}}));
-    // The row of no group stays in the list, without a heat.
-    EXPECT_EQ(perGroep[3], (std::map<int, int>{{0, 1}}));
-    EXPECT_EQ(RijVan(99).Baan, 0);
+    // The row of no group leaves the list, so that storing leaves its
+    // entry's heat and lane alone.
+    EXPECT_EQ(perGroep.count(3), 0U);
+    EXPECT_EQ(p.Uitslagen.size(), 8U);
     EXPECT_TRUE(GesorteerdOpGroepSerieBaan());
 }
 

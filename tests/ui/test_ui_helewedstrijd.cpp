@@ -4,6 +4,7 @@
 // and a three-event combined event, eight athletes, heats for everything,
 // results typed, ranked and stored with their points, the qualifiers sent
 // to the final, and the file saved and opened again.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -74,14 +75,20 @@ void Klik(QAbstractButton* knop) {
     VerwerkGebeurtenissen();
 }
 
-// A choice made as the user makes it: the index changes and the item is
-// activated, also when it was the current one.
+// A choice made as the user makes it: a click opens the list, the item is
+// taken with Enter, also when it was the current one.
 void Kies(QComboBox* cb, const QString& tekst) {
     const int i = cb->findText(tekst);
     QVERIFY2(i >= 0, qPrintable(tekst));
-    cb->setCurrentIndex(i);
-    emit cb->activated(i);
+    cb->window()->activateWindow();
+    QTest::mouseClick(cb, Qt::LeftButton);
     VerwerkGebeurtenissen();
+    QAbstractItemView* lijst = cb->view();
+    QVERIFY(lijst->isVisible());
+    lijst->setCurrentIndex(cb->model()->index(i, 0));
+    QTest::keyClick(lijst, Qt::Key_Return);
+    VerwerkGebeurtenissen();
+    QCOMPARE(cb->currentIndex(), i);
 }
 
 // A step of the step menu; while the menu shows the schedule of a results

@@ -1815,7 +1815,7 @@ void OnderdelenTest::getyptBlijftBijZijnOnderdeel() {
 }
 
 // Leaving the page with a start height that is refused: one message, the
-// height not stored, and the page left behind holds no focus.
+// height not stored, and the user kept at the field to correct it.
 void OnderdelenTest::paginaVerlatenMetFouteHoogte() {
     Opstelling o;
     TCategorie& c = VeldenWedstrijd(o);
@@ -1831,14 +1831,15 @@ void OnderdelenTest::paginaVerlatenMetFouteHoogte() {
     o.Wis();
     o.KlikStap(QStringLiteral("Categorieën"));
     VerwerkGebeurtenissen();
+    // The refusal keeps the user at the field, with one message and the
+    // stored height unchanged.
     QCOMPARE(o.venster->PageControl1->currentWidget()->objectName(),
-             QStringLiteral("TS_Categorie"));
+             QStringLiteral("TS_Onderdelen"));
     QCOMPARE(o.Getoond(),
              std::vector<std::string>{"De aanvangshoogte moet in hele centimeters worden "
                                       "opgegeven, bijvoorbeeld 85 of 135."});
     QCOMPARE(OnderdeelIn(c, "Hoogspringen").Aanvangshoogte.str(), std::string("100"));
-    QWidget* focus = QApplication::focusWidget();
-    QVERIFY(focus == nullptr || focus->isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pg.E_Aanvangshoogte));
 }
 
 // A refused start height and at once a click on another event: the one

@@ -108,6 +108,7 @@ class SerieIndelingTest : public QObject {
     void EnterGoesFromHeatToLaneToNextRow();
     void PagingKeepsTheCursorRow();
     void LeavingWithEditsAsksToStore();
+    void KeysStillWorkAfterMinimising();
 };
 
 void SerieIndelingTest::OpeningShowsOnlyTheCategories() {
@@ -493,8 +494,10 @@ void SerieIndelingTest::AllesIndelen_data() {
     QTest::addColumn<int>("vragen");
     QTest::addColumn<bool>("ingedeeld");
     QTest::newRow("yes, yes") << QList<int>{1, 1, 0} << 3 << true;
-    QTest::newRow("no") << QList<int>{0} << 1 << false;
-    QTest::newRow("yes, no") << QList<int>{1, 0} << 2 << false;
+    // After No the page is built again for the choice; the hand edit
+    // waiting on it is first offered for storing (here declined).
+    QTest::newRow("no") << QList<int>{0, 0} << 1 << false;
+    QTest::newRow("yes, no") << QList<int>{1, 0, 0} << 2 << false;
 }
 
 void SerieIndelingTest::AllesIndelen() {
@@ -515,7 +518,11 @@ void SerieIndelingTest::AllesIndelen() {
     o.Wis();
     QTest::mouseClick(s.Button4, Qt::LeftButton);
     const std::vector<std::string> alle{kOverschrijvenVraag, kZekerVraag, kPrestatieVraag};
-    QCOMPARE(o.Getoond(), std::vector<std::string>(alle.begin(), alle.begin() + vragen));
+    std::vector<std::string> gevraagd(alle.begin(), alle.begin() + vragen);
+    if (!ingedeeld) {
+        gevraagd.push_back(kGegevensGewijzigd);
+    }
+    QCOMPARE(o.Getoond(), gevraagd);
     for (const TOnderdeel* e : {&sprint, &ver}) {
         for (const auto& pr : e->Prestaties) {
             QCOMPARE(pr->Baan > 0, ingedeeld);
@@ -530,8 +537,9 @@ void SerieIndelingTest::AllesIndelen() {
         QCOMPARE(s.BaanEdit(1)->text(), QString::number(o.p.Uitslagen[0].Baan));
         QCOMPARE(Inschrijving(sprint, o.p.Uitslagen[0].Startnummer).Baan, o.p.Uitslagen[0].Baan);
     } else {
-        QCOMPARE(int{o.p.PaginaWijziging}, 6);
-        QCOMPARE(s.BaanEdit(1)->text(), QStringLiteral("9"));
+        // The page shows the stored lanes again.
+        QCOMPARE(int{o.p.PaginaWijziging}, 0);
+        QCOMPARE(s.BaanEdit(1)->text(), QStringLiteral("0"));
     }
 }
 
@@ -589,6 +597,27 @@ void SerieIndelingTest::LeavingWithEditsAsksToStore() {
     QCOMPARE(Inschrijving(e, nummer).Baan, 8);
     QCOMPARE(int{o.p.PaginaWijziging}, 0);
     QVERIFY(s.BaanEdit(1)->isHidden());
+}
+
+// Minimising the window and bringing it back leaves F10 working: the page
+// is still the one shown.
+void SerieIndelingTest::KeysStillWorkAfterMinimising() {
+    Opstelling o;
+    TOnderdeel& e = MetDeelnemers(o, kJongensD, "100m", Type::Sprint, 4);
+    Open(o, kJongensD, "100m");
+    SerieIndelingPagina& s = DePagina(o);
+    o.Typ(s.BaanEdit(2), QStringLiteral("7"));
+    const std::int32_t nummer = o.p.Uitslagen[1].Startnummer;
+    o.venster->setWindowState(Qt::WindowMinimized);
+    VerwerkGebeurtenissen();
+    o.venster->setWindowState(Qt::WindowNoState);
+    o.venster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(o.venster.get()));
+    QVERIFY(o.venster->A_OpslaanSerie->isEnabled());
+    s.BaanEdit(1)->setFocus();
+    Toets(s.BaanEdit(1), Qt::Key_F10);
+    QCOMPARE(Inschrijving(e, nummer).Baan, 7);
+    QCOMPARE(int{o.p.PaginaWijziging}, 0);
 }
 
 QTEST_MAIN(SerieIndelingTest)

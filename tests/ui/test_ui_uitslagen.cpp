@@ -1,6 +1,7 @@
 // The results page: choosing an event, round or part, the row edits with
 // their checks, the wind for a whole heat, qualification marks, ranking,
 // storing, qualification for the next round, paging and the keyboard.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -657,6 +658,111 @@ class UitslagenTest : public QObject {
         QVERIFY(geopend);
         QVERIFY(Pg(o).P_AlleUitslagen->isHidden());
         QVERIFY(!o.venster->A_Opslaan->isEnabled());
+    }
+
+    // Choosing the event once more, after the dialog was closed, opens it
+    // again; choosing it the first time opens it once.
+    void volledigOpnieuwKiezen() {
+        Opstelling o;
+        TCategorie& c = o.VoegCategorieToe(kJongensD, false);
+        TOnderdeel& e = Onderdeel(c, "Verspringen", Type::Springen, 11);
+        e.UitslagenType = 2;
+        SchrijfIn(c, e, {{1, 1, 1}});
+        int geopend = 0;
+        const auto sluit = [&geopend](VolUitslagenDialoog* d) {
+            ++geopend;
+            d->reject();
+        };
+        BijDialoog<VolUitslagenDialoog>(sluit);
+        Open(o, kJongensD, "Verspringen");
+        QTest::qWait(50);
+        QCOMPARE(geopend, 1);
+        // The user opens the list and takes the same event with Enter.
+        BijDialoog<VolUitslagenDialoog>(sluit);
+        QComboBox* keuze = Pg(o).CB_OnderdelenUitslagen;
+        o.venster->activateWindow();
+        QTest::mouseClick(keuze, Qt::LeftButton);
+        VerwerkGebeurtenissen();
+        QVERIFY(keuze->view()->isVisible());
+        QTest::keyClick(keuze->view(), Qt::Key_Return);
+        VerwerkGebeurtenissen();
+        QTest::qWait(50);
+        QCOMPARE(geopend, 2);
+    }
+
+    // Saving with Ctrl+S while typed rows wait offers them for storing, as
+    // the file menu does; nothing typed is lost on the way.
+    void ctrlSMetGetypteUitslagen() {
+        Opstelling o;
+        TOnderdeel& e = Sprint(o);
+        o.p.BestandsNaam = o.Bestand(QStringLiteral("ctrls.zul")).toStdString();
+        Open(o, kJongensD, "100m");
+        o.Typ(Prestatie(o, 0), QStringLiteral("12.34"));
+        QCOMPARE(int{o.p.PaginaWijziging}, 4);
+        o.Wis();
+        o.gebruiker.VolgendAntwoord(Antwoord::Ja);
+        QTest::keyClick(Prestatie(o, 1), Qt::Key_S, Qt::ControlModifier);
+        VerwerkGebeurtenissen();
+        QCOMPARE(o.Getoond(), Teksten({kGewijzigd}));
+        QCOMPARE(e.Prestatie(e.ZoekPrestatie(1))->Prestatie.str(), std::string("12.34"));
+        QCOMPARE(int{o.p.PaginaWijziging}, 0);
+        QCOMPARE(int{o.p.Gewijzigd}, 0);
+    }
+
+    // A refused text in an edit keeps the user there when he clicks the
+    // file menu or the step menu: one message, no question after it.
+    void menuMetGeweigerdeTekst_data() {
+        QTest::addColumn<bool>("bestandsmenu");
+        QTest::newRow("bestandsmenu") << true;
+        QTest::newRow("stappenmenu") << false;
+    }
+
+    void menuMetGeweigerdeTekst() {
+        QFETCH(bool, bestandsmenu);
+        Opstelling o;
+        Sprint(o);
+        Open(o, kJongensD, "100m");
+        o.Typ(Prestatie(o, 0), QStringLiteral("12.34"));
+        TypAlleen(Prestatie(o, 1), QStringLiteral("11.9"));
+        o.Wis();
+        if (bestandsmenu) {
+            o.KlikHoofdMenu(QStringLiteral("Opslaan"));
+        } else {
+            o.KlikStap(QStringLiteral("Wedstrijd"));
+        }
+        QCOMPARE(o.Getoond(), Teksten({kPrestatieFout}));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Prestatie(o, 1)));
+        QCOMPARE(o.venster->PageControl1->currentWidget(), static_cast<QWidget*>(&Pg(o)));
+        QCOMPARE(int{o.p.PaginaWijziging}, 4);
+        // Corrected, the text is taken and F10 stores both rows.
+        o.Wis();
+        TypAlleen(Prestatie(o, 1), QStringLiteral("11.90"));
+        Toets(Qt::Key_F10);
+        QCOMPARE(int{o.p.PaginaWijziging}, 0);
+        QVERIFY(o.Getoond().empty());
+        const TOnderdeel& e = *o.p.Wedstrijd->Categorie(0)->Onderdeel(0);
+        QCOMPARE(e.Prestatie(e.ZoekPrestatie(2))->Prestatie.str(), std::string("11.90"));
+    }
+
+    // Tab reaches the mark and the place of a row; Enter goes past them
+    // from the wind to the next row.
+    void tabBereiktKwalificatieEnPlaats() {
+        Opstelling o;
+        MetFinale(o, false);
+        Open(o, kJongensD, "100m");
+        Kies(Pg(o).CB_OnderdelenMeerkampuitslagen, QStringLiteral("100m"));
+        UitslagenPagina& pg = Pg(o);
+        QVERIFY(pg.Rijen[0].Kwalificatie->isVisible());
+        pg.Rijen[0].Wind->setFocus();
+        Toets(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pg.Rijen[0].Kwalificatie));
+        Toets(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pg.Rijen[0].Plaats));
+        Toets(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pg.Rijen[1].Prestatie));
+        pg.Rijen[0].Wind->setFocus();
+        Toets(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(pg.Rijen[1].Prestatie));
     }
 
     void samengevoegdeOnderdelen() {

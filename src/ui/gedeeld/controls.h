@@ -35,6 +35,11 @@ inline QLineEdit* MaakEdit(QWidget* ouder, const char* naam, int capaciteit, con
     return e;
 }
 
+// A control that Tab reaches and Enter passes by, set as a property of that
+// name: Enter then goes on along the main path of a form.
+inline constexpr const char* kAlleenMetTab = "alleenMetTab";
+inline void AlleenMetTab(QWidget* w) { w->setProperty(kAlleenMetTab, true); }
+
 // A model text (UTF-8) as a Qt text.
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 

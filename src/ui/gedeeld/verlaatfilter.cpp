@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
 
@@ -16,14 +17,35 @@ std::vector<QPointer<VerlaatFilter>>& Wachtend() {
     return wachtend;
 }
 
+// The control whose handler, run after the focus had left it, refused what
+// was typed and took the focus back. A click on a menu lets the focus leave
+// on the press and acts on the release, by which time that handler has run:
+// the click then still learns of the refusal.
+QPointer<QWidget>& Geweigerd() {
+    static QPointer<QWidget> geweigerd;
+    return geweigerd;
+}
+
 } // namespace
 
 VerlaatFilter::VerlaatFilter(QWidget* control, std::function<void()> handler)
     : QObject(control), control_(control), handler_(std::move(handler)) {
     control->installEventFilter(this);
+    // A text put in by other means than keys (pasted) counts as new too.
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        connect(edit, &QLineEdit::textEdited, this, [this] {
+            if (Geweigerd() == control_) {
+                Geweigerd() = nullptr;
+            }
+        });
+    }
 }
 
 bool VerlaatFilter::eventFilter(QObject* object, QEvent* event) {
+    // What the user types after a refusal is new input, to be judged anew.
+    if (event->type() == QEvent::KeyPress && Geweigerd() == control_) {
+        Geweigerd() = nullptr;
+    }
     if (event->type() == QEvent::FocusOut) {
         const auto reden = static_cast<QFocusEvent*>(event)->reason();
         if (reden != Qt::ActiveWindowFocusReason && reden != Qt::PopupFocusReason) {
@@ -36,7 +58,13 @@ bool VerlaatFilter::eventFilter(QObject* object, QEvent* event) {
                 this,
                 [this] {
                     if (wacht_) {
+                        // Only a handler that itself took the focus back
+                        // refused; a page may have put it back before.
+                        const bool alTerug = QApplication::focusWidget() == control_;
                         Verlaat();
+                        const bool terug =
+                            control_->isVisible() && QApplication::focusWidget() == control_;
+                        Geweigerd() = !alTerug && terug ? control_ : nullptr;
                     }
                 },
                 Qt::QueuedConnection);
@@ -65,9 +93,13 @@ VerlaatFilter* BijVerlaten(QWidget* control, std::function<void()> handler) {
 }
 
 bool RondVerlatenAf() {
+    // A refusal of a moment ago counts while its control still holds the
+    // focus it took back.
+    QPointer<QWidget> eerder = Geweigerd();
+    Geweigerd() = nullptr;
     // A copy: a handler may lose the focus of another control in turn.
     const std::vector<QPointer<VerlaatFilter>> wachtend = Wachtend();
-    bool geweigerd = false;
+    bool geweigerd = eerder && eerder->isVisible() && QApplication::focusWidget() == eerder;
     for (const QPointer<VerlaatFilter>& filter : wachtend) {
         if (filter) {
             filter->Verlaat();

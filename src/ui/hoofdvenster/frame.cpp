@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "model/programma.h"
+#include "ui/gedeeld/controls.h"
 #include "ui/gedeeld/helpvenster.h"
 #include "ui/gedeeld/hints.h"
 #include "ui/hoofdvenster/hoofdvenster.h"
@@ -92,7 +93,15 @@ void HoofdVenster::FormKeyPress(QKeyEvent* event, bool& afgehandeld) {
             knop != nullptr && knop->isEnabled() && knop->isVisible()) {
             knop->click();
         } else {
-            focusNextPrevChild(true);
+            // Enter passes by the controls a page leaves to Tab alone (the
+            // rarely used columns of a row of edits).
+            for (int stap = 0; stap < 64; ++stap) {
+                focusNextPrevChild(true);
+                const QWidget* doel = focusWidget();
+                if (doel == nullptr || !doel->property(kAlleenMetTab).toBool()) {
+                    break;
+                }
+            }
         }
         afgehandeld = true;
     }

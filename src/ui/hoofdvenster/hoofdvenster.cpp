@@ -225,16 +225,22 @@ void HoofdVenster::MaakActies() {
     maak(A_Opslaan, "A_Opslaan", QKeySequence(Qt::Key_F10), false, nullptr);
     maak(A_OpslaanSerie, "A_OpslaanSerie", QKeySequence(Qt::Key_F10), false, nullptr);
     // Ctrl+O and Ctrl+S keep the focus where it is: the field being typed in
-    // is taken in first, so that saving on the way loses nothing.
+    // is taken in first, and rows of a page that are not stored yet are
+    // offered for storing as the file menu offers them, so that saving on
+    // the way loses nothing.
     maak(Openen, "Openen", QKeySequence(Qt::CTRL | Qt::Key_O), true, nullptr);
     connect(Openen, &QAction::triggered, this, [this] {
         RondInvoerAf();
-        OpenenExecute();
+        if (SlaGegevensOp()) {
+            OpenenExecute();
+        }
     });
     maak(Opslaan, "Opslaan", QKeySequence(Qt::CTRL | Qt::Key_S), true, nullptr);
     connect(Opslaan, &QAction::triggered, this, [this] {
         RondInvoerAf();
-        OpslaanExecute();
+        if (SlaGegevensOp()) {
+            OpslaanExecute();
+        }
     });
     maak(Printen, "Printen", QKeySequence(Qt::CTRL | Qt::Key_P), true,
          &HoofdVenster::PrintenExecute);

@@ -188,7 +188,7 @@ class HoofdVenster : public QWidget {
     void FormKeyDown(QKeyEvent* event, bool& afgehandeld);
     void FormKeyPress(QKeyEvent* event, bool& afgehandeld);
     int HelpContext() const;
-    void ToonPagina(QWidget* pagina, const QString& titel);
+    bool ToonPagina(QWidget* pagina, const QString& titel);
     bool MagDeelnemersInvoeren();
     bool HeeftDeelnemers() const;
     // Whether the step was taken; a refused step shows why.

@@ -151,8 +151,12 @@ bool HoofdVenster::SlaGegevensOp() {
 }
 
 void HoofdVenster::LV_HoofdMenuClick() {
-    // A field just left stores before the page changes.
-    RondVerlatenAf();
+    // A field just left stores before anything else happens; a text it
+    // refused keeps the user where he is, without a question on top.
+    if (!RondVerlatenAf()) {
+        LV_HoofdMenu->clearSelection();
+        return;
+    }
     // Without a selected item nothing happens, not even the question about
     // pending edits (a ctrl-click can clear the selection it clicks).
     if (LV_HoofdMenu->selectedItems().isEmpty() || !SlaGegevensOp()) {
@@ -206,12 +210,13 @@ bool HoofdVenster::MagDeelnemersInvoeren() {
 }
 
 void HoofdVenster::LV_ContextMenuClick() {
-    // A field just left stores before the page changes.
-    RondVerlatenAf();
-    if (LV_ContextMenu->selectedItems().isEmpty() || !SlaGegevensOp()) {
+    // A field just left stores before the page changes; a text it refused
+    // keeps the user where he is.
+    const bool verlaten = RondVerlatenAf();
+    if (LV_ContextMenu->selectedItems().isEmpty() || (verlaten && !SlaGegevensOp())) {
         return;
     }
-    if (!VoerStapUit(LV_ContextMenu->selectedItems().first())) {
+    if (!verlaten || !VoerStapUit(LV_ContextMenu->selectedItems().first())) {
         // Selecting the item has marked it; a refused step leaves the user
         // where he was, and the menu says so.
         if (schemaMenu_) {
@@ -298,55 +303,75 @@ void HoofdVenster::PageControl1Change() {
     }
 }
 
-void HoofdVenster::ToonPagina(QWidget* pagina, const QString& titel) {
-    // A field just left stores before the page changes.
-    RondVerlatenAf();
+bool HoofdVenster::ToonPagina(QWidget* pagina, const QString& titel) {
+    // A field just left stores before the page changes; a text it refused
+    // keeps the page.
+    if (!RondVerlatenAf()) {
+        return false;
+    }
     L_MenuItem->setText(titel);
     PageControl1->setCurrentWidget(pagina);
     NieuwPageControl();
+    return true;
 }
 
 void HoofdVenster::A_InvoerenWedstrijdgegevensExecute() {
-    ToonPagina(TS_WedstrijdGegevens, QStringLiteral("Invoeren wedstrijdgegevens"));
+    if (!ToonPagina(TS_WedstrijdGegevens, QStringLiteral("Invoeren wedstrijdgegevens"))) {
+        return;
+    }
     VulHome();
     CreateStartSubMenu(QStringLiteral("Wedstrijd"));
 }
 
 void HoofdVenster::A_InvoerenWedstrijdCategorieenExecute() {
-    RondVerlatenAf();
+    if (!RondVerlatenAf()) {
+        return;
+    }
     L_MenuItem->setText(QStringLiteral("Invoeren wedstrijd categorieën"));
     PageControl1->setCurrentWidget(TS_Categorie);
     TS_Categorie->Toon();
 }
 
 void HoofdVenster::A_InvoerenWedstrijdOnderdelenExecute() {
-    ToonPagina(TS_Onderdelen, QStringLiteral("Invoeren wedstrijd onderdelen"));
+    if (!ToonPagina(TS_Onderdelen, QStringLiteral("Invoeren wedstrijd onderdelen"))) {
+        return;
+    }
     TS_Onderdelen->Toon();
 }
 
 void HoofdVenster::A_InvoerenPloegenExecute() {
-    ToonPagina(TS_InvoerenPloegen, QStringLiteral("Invoeren competitieploegen"));
+    if (!ToonPagina(TS_InvoerenPloegen, QStringLiteral("Invoeren competitieploegen"))) {
+        return;
+    }
     TS_InvoerenPloegen->Toon();
 }
 
 void HoofdVenster::A_InvoerenDeelnemersExecute() {
-    ToonPagina(TS_InvoerenDeelnemers, QStringLiteral("Invoeren deelnemers"));
+    if (!ToonPagina(TS_InvoerenDeelnemers, QStringLiteral("Invoeren deelnemers"))) {
+        return;
+    }
     TS_InvoerenDeelnemers->Toon();
 }
 
 void HoofdVenster::A_InvoerenSerieIndelingenExecute() {
-    ToonPagina(TS_SerieIndeling, QStringLiteral("Aanmaken serie-indelingen"));
+    if (!ToonPagina(TS_SerieIndeling, QStringLiteral("Aanmaken serie-indelingen"))) {
+        return;
+    }
     TS_SerieIndeling->Toon();
 }
 
 void HoofdVenster::A_InvoerenUitslagenExecute() {
-    ToonPagina(TS_Uitslagen, QStringLiteral("Invoeren prestaties"));
+    if (!ToonPagina(TS_Uitslagen, QStringLiteral("Invoeren prestaties"))) {
+        return;
+    }
     TS_Uitslagen->Toon();
 }
 
 void HoofdVenster::A_InvoerenPrestatiePerPersoonExecute() {
     // The title is the caller's: "Extra gegevens" sets its own.
-    RondVerlatenAf();
+    if (!RondVerlatenAf()) {
+        return;
+    }
     PageControl1->setCurrentWidget(TS_PrestatiesPerPersoon);
     NieuwPageControl();
     TS_PrestatiesPerPersoon->Toon();

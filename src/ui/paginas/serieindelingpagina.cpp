@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,9 +100,12 @@ void SerieIndelingPagina::Verbind() {
 
 void SerieIndelingPagina::hideEvent(QHideEvent* event) {
     // The results page has its own F10: two enabled actions on one key
-    // would both be refused.
-    venster_.A_AutoSerie->setEnabled(false);
-    venster_.A_OpslaanSerie->setEnabled(false);
+    // would both be refused. A window minimised hides the page too, but
+    // the page is still the one shown when it comes back.
+    if (!event->spontaneous()) {
+        venster_.A_AutoSerie->setEnabled(false);
+        venster_.A_OpslaanSerie->setEnabled(false);
+    }
     Pagina::hideEvent(event);
 }
 

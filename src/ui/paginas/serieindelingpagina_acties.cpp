@@ -274,7 +274,11 @@ void SerieIndelingPagina::Button4Click() {
     if (p.gebruiker().vraag(Soort::Bevestiging, kOverschrijvenVraag, Knoppen::JaNee) !=
             Antwoord::Ja ||
         p.gebruiker().vraag(Soort::Waarschuwing, kZekerVraag, Knoppen::JaNee) != Antwoord::Ja) {
-        // Nothing changed, and hand edits not yet stored stay on the page.
+        // Nothing is assigned; the page is built again for the choice, after
+        // the usual question about hand edits not yet stored.
+        if (!bronnen_.empty() && venster_.SlaGegevensOp()) {
+            KiesOpnieuw();
+        }
         return;
     }
     const bool metPrestaties =

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include "events/kwalificatie.h"
 #include "events/vuluitslagen.h"
@@ -81,10 +82,26 @@ bool UitslagenPagina::IsHuidigePagina() const {
 void UitslagenPagina::Verbind() {
     connect(CB_CategorieenUitslagen, &QComboBox::currentIndexChanged, this,
             [this] { CB_CategorieenUitslagenChange(); });
-    connect(CB_OnderdelenUitslagen, &QComboBox::currentIndexChanged, this,
-            [this] { CB_OnderdelenUitslagenChange(); });
-    connect(CB_OnderdelenMeerkampuitslagen, &QComboBox::currentIndexChanged, this,
-            [this] { CB_OnderdelenMeerkampuitslagenChange(); });
+    // Choosing the shown event or round once more takes it again, so that
+    // an event entered in full opens its dialog again. A change of choice
+    // runs once, though the combo reports it twice: the change, then the
+    // choice (the user's press on the combo starts each such step).
+    const auto kies = [this](QComboBox* keuze, void (UitslagenPagina::*wissel)()) {
+        keuze->installEventFilter(this);
+        connect(keuze, &QComboBox::currentIndexChanged, this, [this, wissel] {
+            gewisseld_ = true;
+            (this->*wissel)();
+        });
+        connect(keuze, &QComboBox::activated, this, [this, wissel] {
+            if (gewisseld_) {
+                gewisseld_ = false;
+                return;
+            }
+            (this->*wissel)();
+        });
+    };
+    kies(CB_OnderdelenUitslagen, &UitslagenPagina::CB_OnderdelenUitslagenChange);
+    kies(CB_OnderdelenMeerkampuitslagen, &UitslagenPagina::CB_OnderdelenMeerkampuitslagenChange);
     connect(L_Up, &QPushButton::clicked, this, [this] { L_UpClick(); });
     connect(L_Down, &QPushButton::clicked, this, [this] { L_DownClick(); });
     connect(L_PlaatsBepaling, &QPushButton::clicked, this, [this] { L_PlaatsBepaling1Click(); });
@@ -450,6 +467,10 @@ void UitslagenPagina::L_UpClick() {
 }
 
 bool UitslagenPagina::eventFilter(QObject* object, QEvent* event) {
+    if ((object == CB_OnderdelenUitslagen || object == CB_OnderdelenMeerkampuitslagen) &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)) {
+        gewisseld_ = false;
+    }
     // Past the last row of a page the cursor goes on to the first row of
     // the next page.
     if (object == naVolgendeRij_ && event->type() == QEvent::FocusIn) {

@@ -126,6 +126,7 @@ class UitslagenPagina : public Pagina {
     QLabel* kopWind_ = nullptr;
     QLabel* kopSerie_ = nullptr;
     QLabel* kopQ_ = nullptr;
+    bool gewisseld_ = false;           // the choice changed in this very step
     QWidget* naVolgendeRij_ = nullptr; // takes Enter past the last row to the next page
     int vorigeCategorie_ = -1;
     int vorigOnderdeel_ = -1;

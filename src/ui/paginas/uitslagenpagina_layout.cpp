@@ -140,10 +140,10 @@ QWidget* UitslagenPagina::MaakRijen() {
         rij.Wind = RijEdit(paneel, Naam("Edit", n + 16), 5, 5);
         rij.Kwalificatie = RijEdit(paneel, Naam("Edit", n + 32), 1, 2);
         rij.Plaats = RijEdit(paneel, Naam("Edit", n + 48), 4, 4);
-        // Enter and Tab go from performance to wind to the next row; the
-        // mark and the place are set with the mouse, rarely.
-        rij.Kwalificatie->setFocusPolicy(Qt::ClickFocus);
-        rij.Plaats->setFocusPolicy(Qt::ClickFocus);
+        // Enter goes from performance to wind to the next row; the mark and
+        // the place, set rarely, are reached with Tab or the mouse.
+        AlleenMetTab(rij.Kwalificatie);
+        AlleenMetTab(rij.Plaats);
         rij.Startnr->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         rij.Serie->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         rij.Baan->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -176,7 +176,9 @@ QWidget* UitslagenPagina::MaakRijen() {
     for (Rij& rij : Rijen) {
         setTabOrder(vorige, rij.Prestatie);
         setTabOrder(rij.Prestatie, rij.Wind);
-        vorige = rij.Wind;
+        setTabOrder(rij.Wind, rij.Kwalificatie);
+        setTabOrder(rij.Kwalificatie, rij.Plaats);
+        vorige = rij.Plaats;
     }
     setTabOrder(vorige, naVolgendeRij_);
     paneel->hide();
