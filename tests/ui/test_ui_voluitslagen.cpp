@@ -100,6 +100,9 @@ class VolUitslagenTest : public QObject {
     void hoogteTerugtelling();
     void hoogteFouten_data();
     void hoogteFouten();
+    void hoogteZonderMarkeringenHoudtPrestatie();
+    void pogingNaUitschakeling_data();
+    void pogingNaUitschakeling();
 };
 
 void VolUitslagenTest::rasterPerSoort_data() {
@@ -442,6 +445,79 @@ void VolUitslagenTest::hoogteFouten() {
         QVERIFY(d.isVisible());
         QVERIFY(e.Prestaties[0]->Pogingen.empty());
     }
+}
+
+void VolUitslagenTest::hoogteZonderMarkeringenHoudtPrestatie() {
+    Opstelling o;
+    TOnderdeel& e = MaakOnderdeel(o, kHoog, 3);
+    // Typed on the results page, before the event was entered in full.
+    e.Prestaties[0]->Prestatie = "1.70";
+    e.Prestaties[1]->Prestatie = "1.40";
+    // Stored from the grid before; its marks are wiped now.
+    e.Prestaties[2]->Prestatie = "1.50";
+    e.Prestaties[2]->Pogingen = {"150", "O"};
+    VolUitslagenDialoog d(o.p, e);
+    d.show();
+    QCOMPARE(LabelTekst(&d, "L_BesteBrest_1"), QStringLiteral("1.70"));
+    QCOMPARE(LabelTekst(&d, "L_BesteBrest_2"), QStringLiteral("1.40"));
+    o.Typ(Edit(&d, "E_poging_2_1"), "XO");
+    Edit(&d, "E_poging_3_1")->clear();
+    QCOMPARE(LabelTekst(&d, "L_BesteBrest_2"), QStringLiteral("1.50"));
+    QCOMPARE(LabelTekst(&d, "L_BesteBrest_3"), QString());
+    QTest::mouseClick(d.B_Opslaan, Qt::LeftButton);
+    VerwerkGebeurtenissen();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(e.Prestaties[0]->Prestatie.str(), std::string("1.70"));
+    QVERIFY(e.Prestaties[0]->Pogingen.empty());
+    QCOMPARE(e.Prestaties[0]->Plaatsing, 1);
+    QCOMPARE(e.Prestaties[1]->Prestatie.str(), std::string("1.50"));
+    QCOMPARE(e.Prestaties[1]->Plaatsing, 2);
+    QCOMPARE(e.Prestaties[2]->Prestatie.str(), std::string());
+    QVERIFY(e.Prestaties[2]->Pogingen.empty());
+}
+
+void VolUitslagenTest::pogingNaUitschakeling_data() {
+    QTest::addColumn<QStringList>("volgorde"); // edit=marks, in typing order
+    QTest::addColumn<bool>("bijVerlaten");
+    QTest::newRow("a clearance typed after XXX")
+        << QStringList{"E_poging_1_1=XXX", "E_poging_1_2=O"} << true;
+    QTest::newRow("XXX typed below a clearance")
+        << QStringList{"E_poging_1_2=O", "E_poging_1_1=XXX"} << false;
+    QTest::newRow("failures carried over")
+        << QStringList{"E_poging_1_1=XX", "E_poging_1_2=XO"} << true;
+}
+
+void VolUitslagenTest::pogingNaUitschakeling() {
+    QFETCH(QStringList, volgorde);
+    QFETCH(bool, bijVerlaten);
+    const std::string melding = "Startnummer 101 heeft na drie mislukte pogingen op rij geen "
+                                "pogingen meer, maar er staat nog een poging op 155. Maak die "
+                                "pogingen leeg of verbeter de pogingen op de lagere hoogtes.";
+    Opstelling o;
+    TOnderdeel& e = MaakOnderdeel(o, kHoog, 2);
+    VolUitslagenDialoog d(o.p, e);
+    d.show();
+    o.Typ(d.E_hoogte[1], "155");
+    o.Typ(Edit(&d, "E_poging_2_1"), "O");
+    for (const QString& stap : volgorde) {
+        const QStringList delen = stap.split('=');
+        o.Typ(Edit(&d, delen[0]), delen[1]);
+    }
+    QLineEdit* na = Edit(&d, "E_poging_1_2");
+    if (bijVerlaten) {
+        QCOMPARE(o.Getoond(), std::vector<std::string>{melding});
+        QCOMPARE(QApplication::focusWidget(), na);
+    } else {
+        QVERIFY(o.Getoond().empty());
+    }
+    o.Wis();
+    d.B_OpslaanClick();
+    VerwerkGebeurtenissen();
+    QCOMPARE(o.Getoond(), std::vector<std::string>{melding});
+    QCOMPARE(QApplication::focusWidget(), na);
+    QVERIFY(d.isVisible());
+    QVERIFY(e.Prestaties[0]->Pogingen.empty());
+    QVERIFY(e.Prestaties[1]->Pogingen.empty());
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // "Volledige uitslagen invoeren": the results of a field event entered
 // attempt by attempt in a grid built for the event.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,10 @@ class VolUitslagenDialoog : public QDialog {
     void ZetMaten(int breedte, int laatsteTop);
     void ZetTabVolgorde();
     QLineEdit* MaakRasterEdit(const QByteArray& naam, int capaciteit, const QString& hint);
+    std::vector<std::string> Hoogtes() const;
+    std::vector<std::string> MarkeringenVan(int rij) const;
+    // The column of the first attempt of a row after the athlete was out.
+    std::optional<std::ptrdiff_t> UitgeschakeldOp(int rij) const;
     void SlaHorizontaalOp();
     bool SlaVerticaalOp();
     void RangschikEnSlaOp();
