@@ -101,6 +101,7 @@ class VolUitslagenTest : public QObject {
     void hoogteFouten_data();
     void hoogteFouten();
     void hoogteZonderMarkeringenHoudtPrestatie();
+    void hoogtesBlijvenInBeeld();
     void pogingNaUitschakeling_data();
     void pogingNaUitschakeling();
 };
@@ -474,6 +475,45 @@ void VolUitslagenTest::hoogteZonderMarkeringenHoudtPrestatie() {
     QCOMPARE(e.Prestaties[1]->Plaatsing, 2);
     QCOMPARE(e.Prestaties[2]->Prestatie.str(), std::string());
     QVERIFY(e.Prestaties[2]->Pogingen.empty());
+}
+
+void VolUitslagenTest::hoogtesBlijvenInBeeld() {
+    Opstelling o;
+    TOnderdeel& e = MaakOnderdeel(o, kHoog, 30);
+    VolUitslagenDialoog d(o.p, e);
+    d.show();
+    for (int k = 1; k <= 12; ++k) {
+        o.Typ(d.E_hoogte[static_cast<std::size_t>(k)], QString::number(150 + 5 * k));
+    }
+    d.resize(420, d.height());
+    VerwerkGebeurtenissen();
+    auto* raster = d.findChild<QScrollArea*>("SB_Raster");
+    auto* kop = d.findChild<QScrollArea*>("SB_Hoogtes");
+    // Down to the last row and right to the last heights, by the cursor
+    // and by the scroll bar.
+    Edit(&d, "E_poging_30_12")->setFocus();
+    raster->ensureWidgetVisible(Edit(&d, "E_poging_30_12"));
+    VerwerkGebeurtenissen();
+    QVERIFY(raster->verticalScrollBar()->value() > 0);
+    QVERIFY(raster->horizontalScrollBar()->value() > 0);
+    for (const int stand : {-1, 0}) {
+        if (stand >= 0) {
+            raster->horizontalScrollBar()->setValue(stand);
+        }
+        for (const int k : {1, 6, 12}) {
+            QLineEdit* hoogte = d.E_hoogte[static_cast<std::size_t>(k - 1)];
+            QLineEdit* poging = Edit(&d, QStringLiteral("E_poging_30_%1").arg(k));
+            // The height stands in sight right above its column.
+            QCOMPARE(hoogte->mapTo(&d, QPoint(0, 0)).x(), poging->mapTo(&d, QPoint(0, 0)).x());
+            QVERIFY(hoogte->mapTo(&d, QPoint(0, 0)).y() + hoogte->height() <= raster->y());
+        }
+    }
+    QCOMPARE(kop->horizontalScrollBar()->value(), 0);
+    // The cursor in a height out of sight takes the grid along.
+    kop->ensureWidgetVisible(d.E_hoogte[12]);
+    VerwerkGebeurtenissen();
+    QCOMPARE(raster->horizontalScrollBar()->value(), kop->horizontalScrollBar()->value());
+    QVERIFY(raster->horizontalScrollBar()->value() > 0);
 }
 
 void VolUitslagenTest::pogingNaUitschakeling_data() {

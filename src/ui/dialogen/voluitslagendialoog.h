@@ -78,7 +78,8 @@ class VolUitslagenDialoog : public QDialog {
     void ZetVerticaleBesteLabels();
     void ZetMaten(int breedte, int laatsteTop);
     void ZetTabVolgorde();
-    QLineEdit* MaakRasterEdit(const QByteArray& naam, int capaciteit, const QString& hint);
+    QLineEdit* MaakRasterEdit(QWidget* ouder, const QByteArray& naam, int capaciteit,
+                              const QString& hint);
     std::vector<std::string> Hoogtes() const;
     std::vector<std::string> MarkeringenVan(int rij) const;
     // The column of the first attempt of a row after the athlete was out.
@@ -91,6 +92,8 @@ class VolUitslagenDialoog : public QDialog {
     TOnderdeel& onderdeel_;
     QScrollArea* scroll_ = nullptr;
     QWidget* raster_ = nullptr;
+    QScrollArea* kop_ = nullptr; // the heights strip of a vertical jump
+    QWidget* kopRaster_ = nullptr;
     int aantal_ = 0;
     bool wind_ = false;
     bool hoogte_ = false;
