@@ -102,6 +102,8 @@ class VolUitslagenTest : public QObject {
     void hoogteFouten();
     void hoogteZonderMarkeringenHoudtPrestatie();
     void hoogtesBlijvenInBeeld();
+    void langeNaamPast_data();
+    void langeNaamPast();
     void pogingNaUitschakeling_data();
     void pogingNaUitschakeling();
 };
@@ -514,6 +516,41 @@ void VolUitslagenTest::hoogtesBlijvenInBeeld() {
     VerwerkGebeurtenissen();
     QCOMPARE(raster->horizontalScrollBar()->value(), kop->horizontalScrollBar()->value());
     QVERIFY(raster->horizontalScrollBar()->value() > 0);
+}
+
+void VolUitslagenTest::langeNaamPast_data() {
+    QTest::addColumn<int>("type");
+    QTest::newRow("long jump") << int(Type::Springen);
+    QTest::newRow("high jump") << int(Type::HoogPolshoog);
+}
+
+void VolUitslagenTest::langeNaamPast() {
+    QFETCH(int, type);
+    Opstelling o;
+    TOnderdeel& e = MaakOnderdeel(o, {"Verspringen", static_cast<std::uint8_t>(type), 11}, 2);
+    TDeelnemer& lang = *o.p.Wedstrijd->Categorieen.back()->Ploegen.front()->Deelnemers.front();
+    lang.Voornaam = "Anna-Maria";
+    lang.Tussenvoegsels = "van der";
+    lang.Achternaam = "Atleet-Langenaam-Verhoeven";
+    VolUitslagenDialoog d(o.p, e);
+    d.show();
+    VerwerkGebeurtenissen();
+    QLabel* naam = Zoek<QLabel>(&d, "L_Naam_1");
+    QCOMPARE(naam->text(), QStringLiteral("Atleet-Langenaam-Verhoeven, Anna-Maria van der"));
+    QVERIFY(naam->fontMetrics().horizontalAdvance(naam->text()) <= naam->width());
+    // The columns and the window make room for it.
+    QLineEdit* eerste = Edit(&d, "E_poging_1_1");
+    const int extra = eerste->x() - (type == Type::HoogPolshoog ? 200 : 240);
+    QVERIFY(extra > 0);
+    QVERIFY(naam->geometry().right() < eerste->x());
+    QCOMPARE(Zoek<QLabel>(&d, "L_Naam_2")->width(), naam->width());
+    if (type == Type::HoogPolshoog) {
+        QCOMPARE(d.E_hoogte[0]->x(), eerste->x());
+        QCOMPARE(d.LHoogtes->x(), 130 + extra);
+    } else {
+        QCOMPARE(d.width(), 80 * 6 + 320 + extra);
+        QCOMPARE(Zoek<QLabel>(&d, "L_BesteBrest_1")->x(), 240 + 80 * 6 + extra);
+    }
 }
 
 void VolUitslagenTest::pogingNaUitschakeling_data() {

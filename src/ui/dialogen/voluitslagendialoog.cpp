@@ -33,6 +33,8 @@ constexpr int HoogteStap = 38;
 // Vertical jumps: the titles and the heights row stay above the grid, so
 // the heights stay in sight however far down the grid is scrolled.
 constexpr int KopHoogte = 100;
+// How much wider than its usual width the name column may grow.
+constexpr int MaxNaamExtra = 160;
 
 QByteArray Naam(const char* stam, int i) { return QByteArray(stam) + QByteArray::number(i); }
 QByteArray Naam(const char* stam, int i, int j) {
@@ -104,6 +106,23 @@ VolUitslagenDialoog::VolUitslagenDialoog(Programma& p, TOnderdeel& onderdeel, QW
     for (std::size_t i = 0; i < Rijen.size(); ++i) {
         Rijen[i].Prestatie = onderdeel_.Prestaties[i].get();
     }
+    std::vector<const TDeelnemer*> deelnemers(Rijen.size(), nullptr);
+    for (std::size_t i = 0; i < Rijen.size(); ++i) {
+        if (const auto gevonden = index.find(Rijen[i].Prestatie->Startnummer);
+            gevonden != index.end()) {
+            deelnemers[i] = DeelnemerOp(*p_.Wedstrijd, gevonden->second);
+        }
+    }
+    // A name column wide enough for the longest name, within reason: the
+    // columns to its right and the window move along.
+    const int naamBreedte = hoogte_ ? 150 : 188;
+    int langste = 0;
+    for (const TDeelnemer* d : deelnemers) {
+        if (d != nullptr) {
+            langste = std::max(langste, fontMetrics().horizontalAdvance(Q(RasterNaam(*d))) + 6);
+        }
+    }
+    naamExtra_ = std::clamp(langste - naamBreedte, 0, MaxNaamExtra);
     B_Opslaan = Maak<QPushButton>(raster_, "B_Opslaan", QStringLiteral("Opslaan"));
     B_Annuleer = Maak<QPushButton>(raster_, "B_Annuleer", QStringLiteral("Annuleer"));
     if (hoogte_) {
@@ -112,11 +131,7 @@ VolUitslagenDialoog::VolUitslagenDialoog(Programma& p, TOnderdeel& onderdeel, QW
         BouwHorizontaal();
     }
     for (std::size_t i = 0; i < Rijen.size(); ++i) {
-        const auto gevonden = index.find(Rijen[i].Prestatie->Startnummer);
-        if (gevonden == index.end()) {
-            continue;
-        }
-        if (const TDeelnemer* d = DeelnemerOp(*p_.Wedstrijd, gevonden->second)) {
+        if (const TDeelnemer* d = deelnemers[i]) {
             Rijen[i].L_Naam->setText(Q(RasterNaam(*d)));
             ZetHint(Rijen[i].L_Naam, Q(VolledigeNaam(*d)));
         }
@@ -137,7 +152,8 @@ void VolUitslagenDialoog::MaakRijLabels(Rij& rij, int nummer, int y) {
     rij.L_Startnr = Plaats(Maak<QLabel>(raster_, Naam("L_Startnr_", nummer),
                                         QString::number(rij.Prestatie->Startnummer)),
                            8, y, 38);
-    rij.L_Naam = Plaats(Maak<QLabel>(raster_, Naam("L_Naam_", nummer)), 48, y, hoogte_ ? 150 : 188);
+    rij.L_Naam = Plaats(Maak<QLabel>(raster_, Naam("L_Naam_", nummer)), 48, y,
+                        (hoogte_ ? 150 : 188) + naamExtra_);
 }
 
 void VolUitslagenDialoog::BouwHorizontaal() {
@@ -146,7 +162,7 @@ void VolUitslagenDialoog::BouwHorizontaal() {
     const QString hint = Q(PrestatieHint(grootheid)) +
                          QStringLiteral(" Een X voor een ongeldige poging, een - voor een "
                                         "overgeslagen poging.");
-    const int besteX = 240 + 80 * aantal_;
+    const int besteX = 240 + naamExtra_ + 80 * aantal_;
     int y = 80;
     for (int i = 0; i < static_cast<int>(Rijen.size()); ++i, y += stap) {
         Rij& rij = Rijen[static_cast<std::size_t>(i)];
@@ -155,11 +171,11 @@ void VolUitslagenDialoog::BouwHorizontaal() {
         const auto pogingen = LeesPogingen(rij.Prestatie->Pogingen, aantal_, wind_);
         if (wind_) {
             rij.L_windmeting = Plaats(
-                Maak<QLabel>(raster_, Naam("L_windmeting_", nummer), QStringLiteral("Wind:")), 180,
-                y + RegelHoogte, 56);
+                Maak<QLabel>(raster_, Naam("L_windmeting_", nummer), QStringLiteral("Wind:")),
+                180 + naamExtra_, y + RegelHoogte, 56);
         }
         for (int j = 0; j < aantal_; ++j) {
-            const int x = 240 + 80 * j;
+            const int x = 240 + naamExtra_ + 80 * j;
             QLineEdit* e =
                 Plaats(MaakRasterEdit(raster_, Naam("E_poging_", nummer, j + 1), 10, hint), x, y,
                        PogingBreedte);
@@ -196,12 +212,12 @@ void VolUitslagenDialoog::BouwHorizontaal() {
         rij.L_BesteBrest->setText(Q(rij.Prestatie->Prestatie.str()));
     }
     laatsteTop_ = Rijen.empty() ? 80 : y - stap;
-    ZetMaten(80 * aantal_ + 320, laatsteTop_);
+    ZetMaten(80 * aantal_ + 320 + naamExtra_, laatsteTop_);
 }
 
 void VolUitslagenDialoog::BouwVerticaal() {
-    LHoogtes =
-        Plaats(Maak<QLabel>(kopRaster_, "LHoogtes", QStringLiteral("Hoogtes:")), 130, 80, 68);
+    LHoogtes = Plaats(Maak<QLabel>(kopRaster_, "LHoogtes", QStringLiteral("Hoogtes:")),
+                      130 + naamExtra_, 80, 68);
     int y = 100;
     for (int i = 0; i < static_cast<int>(Rijen.size()); ++i, y += RegelHoogte) {
         Rij& rij = Rijen[static_cast<std::size_t>(i)];
@@ -228,7 +244,7 @@ void VolUitslagenDialoog::BouwVerticaal() {
 
 void VolUitslagenDialoog::VoegHoogteKolomToe(const std::string& hoogte) {
     const int k = static_cast<int>(E_hoogte.size());
-    const int x = 200 + HoogteStap * k;
+    const int x = 200 + naamExtra_ + HoogteStap * k;
     QLineEdit* h = Plaats(MaakRasterEdit(kopRaster_, Naam("E_hoogte_", k + 1), 3,
                                          QStringLiteral("Hoogte in centimeters, bijvoorbeeld 150")),
                           x, 80, HoogteBreedte);
@@ -273,7 +289,7 @@ void VolUitslagenDialoog::ZetTabVolgorde() {
 }
 
 void VolUitslagenDialoog::ZetVerticaleBesteLabels() {
-    const int x = 200 + HoogteStap * static_cast<int>(E_hoogte.size()) + 8;
+    const int x = 200 + naamExtra_ + HoogteStap * static_cast<int>(E_hoogte.size()) + 8;
     for (std::size_t i = 0; i < Rijen.size(); ++i) {
         Plaats(Rijen[i].L_BesteBrest, x, RegelHoogte * static_cast<int>(i), 60)->show();
     }

@@ -98,6 +98,7 @@ class VolUitslagenDialoog : public QDialog {
     bool wind_ = false;
     bool hoogte_ = false;
     int laatsteTop_ = 0;
+    int naamExtra_ = 0; // width added to the name column for long names
 };
 
 // Opens the dialog for `onderdeel`, the event, round or part of the current
