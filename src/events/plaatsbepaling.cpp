@@ -215,13 +215,17 @@ bool BepaalPlaatsenIn(Programma& p, const Rangschikking& r, const Terugtellingen
 }
 
 std::uint32_t AlsGetal(const Terugtelling& t) {
-    const auto deel = [](int n) { return static_cast<std::uint32_t>(std::clamp(n, 0, 0xFFFF)); };
-    return (deel(t.BijHoogte) << 16U) | deel(t.Totaal);
+    // The height first, so that equal texts of different heights (whole
+    // metres) are never compared on failures; higher is better, so it is
+    // counted down.
+    const auto deel = [](int n) { return static_cast<std::uint32_t>(std::clamp(n, 0, 0x3FF)); };
+    return ((0x3FFU - deel(t.Hoogte)) << 20U) | (deel(t.BijHoogte) << 10U) | deel(t.Totaal);
 }
 
 // A vertical jump whose entries hold their heights and marks: every run of
-// equal heights in the walk order whose rows all have them is put in
-// count-back order, the most failures first, so that the walk from the end
+// equal results in the walk order whose rows all have them is put in
+// count-back order, the lowest height cleared and then the most failures
+// first, so that the walk from the end
 // meets the fewest failures first. Other runs rank as before.
 Terugtellingen TelTerug(const UitslagenLijst& lijst, const TOnderdeel& onderdeel,
                         Rangschikking& r) {

@@ -252,6 +252,49 @@ std::string HoogsteGehaaldeHoogte(const std::vector<HoogtePoging>& pogingen, int
     }
 }
 
+bool HoudtEigenPrestatie(const std::vector<Tekst<10>>& lijst, const HoogteRij& markeringen) {
+    const bool zonderMarkeringen =
+        std::all_of(markeringen.begin(), markeringen.end(),
+                    [](const std::string& m) { return TrimView(m).empty(); });
+    return zonderMarkeringen && !LeesHoogtePogingen(lijst);
+}
+
+std::optional<std::string> HoogteNaUitschakeling(const std::vector<HoogtePoging>& pogingen) {
+    std::vector<const HoogtePoging*> opHoogte;
+    for (const HoogtePoging& poging : pogingen) {
+        if (IsHoogte(poging.Hoogte)) {
+            opHoogte.push_back(&poging);
+        }
+    }
+    std::stable_sort(opHoogte.begin(), opHoogte.end(),
+                     [](const HoogtePoging* a, const HoogtePoging* b) {
+                         return HoogteInCm(a->Hoogte) < HoogteInCm(b->Hoogte);
+                     });
+    int fouten = 0; // failures in a row since the last clearance
+    for (const HoogtePoging* poging : opHoogte) {
+        const std::string m = NormaliseerMarkering(poging->Markering);
+        if (m.empty()) {
+            continue;
+        }
+        // Out already (a pass counts too), or more attempts here than were
+        // left (XX, then XO).
+        const int pogingenHier = Fouten(m) + (IsGehaald(m) ? 1 : 0);
+        if (fouten >= 3 || fouten + pogingenHier > 3) {
+            return Trim(poging->Hoogte);
+        }
+        fouten = IsGehaald(m) ? 0 : fouten + Fouten(m);
+    }
+    return std::nullopt;
+}
+
+std::string MeldingNaUitschakeling(int startnummer, std::string_view hoogte) {
+    return "Startnummer " + std::to_string(startnummer) +
+           " heeft na drie mislukte pogingen op rij geen pogingen meer, maar er staat nog een "
+           "poging op " +
+           std::string(TrimView(hoogte)) +
+           ". Maak die pogingen leeg of verbeter de pogingen op de lagere hoogtes.";
+}
+
 std::optional<Terugtelling> TerugtellingVan(const std::vector<Tekst<10>>& lijst) {
     const auto pogingen = LeesHoogtePogingen(lijst);
     if (!pogingen) {
@@ -266,7 +309,7 @@ std::optional<Terugtelling> TerugtellingVan(const std::vector<Tekst<10>>& lijst)
     if (hoogste == 0) {
         return std::nullopt;
     }
-    Terugtelling t;
+    Terugtelling t{hoogste};
     for (const HoogtePoging& poging : *pogingen) {
         const int h = HoogteInCm(poging.Hoogte);
         if (h <= hoogste) {

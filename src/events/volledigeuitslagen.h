@@ -95,10 +95,25 @@ HoogteRij MarkeringenOnderHoogtes(const std::vector<Tekst<10>>& lijst,
 // The highest height cleared, in the event's notation; empty when none was.
 std::string HoogsteGehaaldeHoogte(const std::vector<HoogtePoging>& pogingen, int grootheid);
 
-// Count-back of a vertical jump: failures at the highest height cleared,
-// and failures over the competition up to and including that height. The
-// fewer, the better.
+// A row without marks keeps the result it has when its entry held no
+// heights before: typed on the results page, or from before the event was
+// entered in full. Only rows with marks, or that had them, get the height.
+bool HoudtEigenPrestatie(const std::vector<Tekst<10>>& lijst, const HoogteRij& markeringen);
+
+// The first height at which the pairs hold an attempt after the athlete was
+// out: three failures in a row, counted from the last clearance over the
+// heights in order (passes between them do not break the run). nullopt when
+// every attempt was possible.
+std::optional<std::string> HoogteNaUitschakeling(const std::vector<HoogtePoging>& pogingen);
+// The message for such an attempt of the athlete with `startnummer`.
+std::string MeldingNaUitschakeling(int startnummer, std::string_view hoogte);
+
+// Count-back of a vertical jump: the highest height cleared (in cm), the
+// failures at it, and the failures over the competition up to and
+// including it. Only equal heights are compared on failures; the fewer,
+// the better.
 struct Terugtelling {
+    int Hoogte = 0;
     int BijHoogte = 0;
     int Totaal = 0;
     auto operator<=>(const Terugtelling&) const = default;

@@ -227,14 +227,60 @@ TEST(VolledigeUitslagen, Terugtelling) {
         std::optional<Terugtelling> verwacht;
     };
     const Geval gevallen[] = {
-        {Lijst({"150", "XO", "155", "XXO", "160", "XXX"}), Terugtelling{2, 3}},
-        {Lijst({"150", "O", "155", "-", "160", "O", "165", "XXX"}), Terugtelling{0, 0}},
+        {Lijst({"150", "XO", "155", "XXO", "160", "XXX"}), Terugtelling{155, 2, 3}},
+        {Lijst({"150", "O", "155", "-", "160", "O", "165", "XXX"}), Terugtelling{160, 0, 0}},
         {Lijst({"150", "XXX"}), std::nullopt},
         {Lijst({"6.12", "+1.2"}), std::nullopt},
     };
     for (const Geval& g : gevallen) {
         EXPECT_EQ(TerugtellingVan(g.pogingen), g.verwacht);
     }
+}
+
+TEST(VolledigeUitslagen, HoudtEigenPrestatie) {
+    struct Geval {
+        const char* naam;
+        std::vector<Tekst<10>> opgeslagen;
+        HoogteRij markeringen;
+        bool houdt;
+    };
+    const Geval gevallen[] = {
+        {"nothing stored, nothing typed", Lijst({}), {"", " ", ""}, true},
+        {"attempts of another kind stored", Lijst({"6.12", "+1.2"}), {"", ""}, true},
+        {"marks typed", Lijst({}), {"", "XO"}, false},
+        {"pairs stored, all marks wiped", Lijst({"150", "O"}), {"", ""}, false},
+        {"pairs stored and shown", Lijst({"150", "O"}), {"O", ""}, false},
+    };
+    for (const Geval& g : gevallen) {
+        EXPECT_EQ(HoudtEigenPrestatie(g.opgeslagen, g.markeringen), g.houdt) << g.naam;
+    }
+}
+
+TEST(VolledigeUitslagen, HoogteNaUitschakeling) {
+    struct Geval {
+        const char* naam;
+        std::vector<HoogtePoging> pogingen;
+        std::optional<std::string> hoogte;
+    };
+    const Geval gevallen[] = {
+        {"out at the last height", {{"150", "O"}, {"155", "XXX"}}, std::nullopt},
+        {"a clearance after XXX", {{"150", "XXX"}, {"155", "O"}}, "155"},
+        {"a pass after XXX", {{"150", "XXX"}, {"155", "-"}}, "155"},
+        {"failures carried over", {{"150", "XX"}, {"155", "-"}, {"160", "X"}, {"165", "O"}}, "165"},
+        {"the last attempt left clears",
+         {{"150", "XX"}, {"155", "O"}, {"160", "XXO"}},
+         std::nullopt},
+        {"more attempts than were left", {{"150", "XX"}, {"155", "XO"}}, "155"},
+        {"a clearance breaks the run", {{"150", "XXO"}, {"155", "XX"}, {"160", "O"}}, std::nullopt},
+        {"heights typed out of order", {{"160", "O"}, {"150", "XXX"}}, "160"},
+    };
+    for (const Geval& g : gevallen) {
+        EXPECT_EQ(HoogteNaUitschakeling(g.pogingen), g.hoogte) << g.naam;
+    }
+    EXPECT_EQ(MeldingNaUitschakeling(104, "155"),
+              "Startnummer 104 heeft na drie mislukte pogingen op rij geen pogingen meer, maar er "
+              "staat nog een poging op 155. Maak die pogingen leeg of verbeter de pogingen op de "
+              "lagere hoogtes.");
 }
 
 // Ranking a high jump whose entries hold their heights and marks.
@@ -300,6 +346,12 @@ TEST_F(TerugtelTest, GelijkeHoogteOpFouten) {
         {"without marks the tie stands",
          {{"1.60", Lijst({})}, {"1.60", Lijst({})}, {"1.55", Lijst({})}},
          {1, 1, 3}},
+        // Whole metres: 1.85 and 1.50 are both written "1".
+        {"equal texts, the higher height first",
+         {{"1", Lijst({"150", "O", "185", "XXO"})},
+          {"1", Lijst({"150", "O", "185", "XXX"})},
+          {"1", Lijst({"150", "XO", "185", "XXX"})}},
+         {1, 2, 3}},
         {"a tie with a row without marks stands",
          {{"1.60", Lijst({"160", "XXO"})}, {"1.60", Lijst({})}, {"1.70", Lijst({"170", "O"})}},
          {2, 2, 1}},

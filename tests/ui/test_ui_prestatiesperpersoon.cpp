@@ -169,6 +169,7 @@ class PrestatiesPerPersoonTest : public QObject {
     void ploegNummer_data();
     void ploegNummer();
     void groep();
+    void groepNogNietIngedeeld();
     void startnummer_data();
     void startnummer();
     void getyptWordtBewaardBijWisselen_data();
@@ -345,6 +346,23 @@ void PrestatiesPerPersoonTest::groep() {
     QCOMPARE(o.p.Gewijzigd, std::uint8_t{1});
     sp->setValue(2);
     QCOMPARE(pr.Groep, std::uint8_t{2});
+}
+
+void PrestatiesPerPersoonTest::groepNogNietIngedeeld() {
+    Opstelling o;
+    Open(o, 5);
+    TPrestatie& pr = Inschrijving(*o.p.Wedstrijd->Categorie(0)->Onderdeel(2), 5);
+    pr.Groep = 0;
+    DePagina(o).ToonStartnummer(5);
+    QSpinBox* sp = DePagina(o).SP_Groepnr[2];
+    QCOMPARE(sp->value(), 0);
+    QCOMPARE(sp->text(), QStringLiteral("-"));
+    o.p.Gewijzigd = 0;
+    sp->setFocus();
+    QTest::keyClick(sp, Qt::Key_Up);
+    QCOMPARE(sp->text(), QStringLiteral("1"));
+    QCOMPARE(pr.Groep, std::uint8_t{1});
+    QCOMPARE(o.p.Gewijzigd, std::uint8_t{1});
 }
 
 void PrestatiesPerPersoonTest::startnummer_data() {

@@ -100,6 +100,12 @@ class VolUitslagenTest : public QObject {
     void hoogteTerugtelling();
     void hoogteFouten_data();
     void hoogteFouten();
+    void hoogteZonderMarkeringenHoudtPrestatie();
+    void hoogtesBlijvenInBeeld();
+    void langeNaamPast_data();
+    void langeNaamPast();
+    void pogingNaUitschakeling_data();
+    void pogingNaUitschakeling();
 };
 
 void VolUitslagenTest::rasterPerSoort_data() {
@@ -442,6 +448,153 @@ void VolUitslagenTest::hoogteFouten() {
         QVERIFY(d.isVisible());
         QVERIFY(e.Prestaties[0]->Pogingen.empty());
     }
+}
+
+void VolUitslagenTest::hoogteZonderMarkeringenHoudtPrestatie() {
+    Opstelling o;
+    TOnderdeel& e = MaakOnderdeel(o, kHoog, 3);
+    // Typed on the results page, before the event was entered in full.
+    e.Prestaties[0]->Prestatie = "1.70";
+    e.Prestaties[1]->Prestatie = "1.40";
+    // Stored from the grid before; its marks are wiped now.
+    e.Prestaties[2]->Prestatie = "1.50";
+    e.Prestaties[2]->Pogingen = {"150", "O"};
+    VolUitslagenDialoog d(o.p, e);
+    d.show();
+    QCOMPARE(LabelTekst(&d, "L_BesteBrest_1"), QStringLiteral("1.70"));
+    QCOMPARE(LabelTekst(&d, "L_BesteBrest_2"), QStringLiteral("1.40"));
+    o.Typ(Edit(&d, "E_poging_2_1"), "XO");
+    Edit(&d, "E_poging_3_1")->clear();
+    QCOMPARE(LabelTekst(&d, "L_BesteBrest_2"), QStringLiteral("1.50"));
+    QCOMPARE(LabelTekst(&d, "L_BesteBrest_3"), QString());
+    QTest::mouseClick(d.B_Opslaan, Qt::LeftButton);
+    VerwerkGebeurtenissen();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(e.Prestaties[0]->Prestatie.str(), std::string("1.70"));
+    QVERIFY(e.Prestaties[0]->Pogingen.empty());
+    QCOMPARE(e.Prestaties[0]->Plaatsing, 1);
+    QCOMPARE(e.Prestaties[1]->Prestatie.str(), std::string("1.50"));
+    QCOMPARE(e.Prestaties[1]->Plaatsing, 2);
+    QCOMPARE(e.Prestaties[2]->Prestatie.str(), std::string());
+    QVERIFY(e.Prestaties[2]->Pogingen.empty());
+}
+
+void VolUitslagenTest::hoogtesBlijvenInBeeld() {
+    Opstelling o;
+    TOnderdeel& e = MaakOnderdeel(o, kHoog, 30);
+    VolUitslagenDialoog d(o.p, e);
+    d.show();
+    for (int k = 1; k <= 12; ++k) {
+        o.Typ(d.E_hoogte[static_cast<std::size_t>(k)], QString::number(150 + 5 * k));
+    }
+    d.resize(420, d.height());
+    VerwerkGebeurtenissen();
+    auto* raster = d.findChild<QScrollArea*>("SB_Raster");
+    auto* kop = d.findChild<QScrollArea*>("SB_Hoogtes");
+    // Down to the last row and right to the last heights, by the cursor
+    // and by the scroll bar.
+    Edit(&d, "E_poging_30_12")->setFocus();
+    raster->ensureWidgetVisible(Edit(&d, "E_poging_30_12"));
+    VerwerkGebeurtenissen();
+    QVERIFY(raster->verticalScrollBar()->value() > 0);
+    QVERIFY(raster->horizontalScrollBar()->value() > 0);
+    for (const int stand : {-1, 0}) {
+        if (stand >= 0) {
+            raster->horizontalScrollBar()->setValue(stand);
+        }
+        for (const int k : {1, 6, 12}) {
+            QLineEdit* hoogte = d.E_hoogte[static_cast<std::size_t>(k - 1)];
+            QLineEdit* poging = Edit(&d, QStringLiteral("E_poging_30_%1").arg(k));
+            // The height stands in sight right above its column.
+            QCOMPARE(hoogte->mapTo(&d, QPoint(0, 0)).x(), poging->mapTo(&d, QPoint(0, 0)).x());
+            QVERIFY(hoogte->mapTo(&d, QPoint(0, 0)).y() + hoogte->height() <= raster->y());
+        }
+    }
+    QCOMPARE(kop->horizontalScrollBar()->value(), 0);
+    // The cursor in a height out of sight takes the grid along.
+    kop->ensureWidgetVisible(d.E_hoogte[12]);
+    VerwerkGebeurtenissen();
+    QCOMPARE(raster->horizontalScrollBar()->value(), kop->horizontalScrollBar()->value());
+    QVERIFY(raster->horizontalScrollBar()->value() > 0);
+}
+
+void VolUitslagenTest::langeNaamPast_data() {
+    QTest::addColumn<int>("type");
+    QTest::newRow("long jump") << int(Type::Springen);
+    QTest::newRow("high jump") << int(Type::HoogPolshoog);
+}
+
+void VolUitslagenTest::langeNaamPast() {
+    QFETCH(int, type);
+    Opstelling o;
+    TOnderdeel& e = MaakOnderdeel(o, {"Verspringen", static_cast<std::uint8_t>(type), 11}, 2);
+    TDeelnemer& lang = *o.p.Wedstrijd->Categorieen.back()->Ploegen.front()->Deelnemers.front();
+    lang.Voornaam = "Anna-Maria";
+    lang.Tussenvoegsels = "van der";
+    lang.Achternaam = "Atleet-Langenaam-Verhoeven";
+    VolUitslagenDialoog d(o.p, e);
+    d.show();
+    VerwerkGebeurtenissen();
+    QLabel* naam = Zoek<QLabel>(&d, "L_Naam_1");
+    QCOMPARE(naam->text(), QStringLiteral("Atleet-Langenaam-Verhoeven, Anna-Maria van der"));
+    QVERIFY(naam->fontMetrics().horizontalAdvance(naam->text()) <= naam->width());
+    // The columns and the window make room for it.
+    QLineEdit* eerste = Edit(&d, "E_poging_1_1");
+    const int extra = eerste->x() - (type == Type::HoogPolshoog ? 200 : 240);
+    QVERIFY(extra > 0);
+    QVERIFY(naam->geometry().right() < eerste->x());
+    QCOMPARE(Zoek<QLabel>(&d, "L_Naam_2")->width(), naam->width());
+    if (type == Type::HoogPolshoog) {
+        QCOMPARE(d.E_hoogte[0]->x(), eerste->x());
+        QCOMPARE(d.LHoogtes->x(), 130 + extra);
+    } else {
+        QCOMPARE(d.width(), 80 * 6 + 320 + extra);
+        QCOMPARE(Zoek<QLabel>(&d, "L_BesteBrest_1")->x(), 240 + 80 * 6 + extra);
+    }
+}
+
+void VolUitslagenTest::pogingNaUitschakeling_data() {
+    QTest::addColumn<QStringList>("volgorde"); // edit=marks, in typing order
+    QTest::addColumn<bool>("bijVerlaten");
+    QTest::newRow("a clearance typed after XXX")
+        << QStringList{"E_poging_1_1=XXX", "E_poging_1_2=O"} << true;
+    QTest::newRow("XXX typed below a clearance")
+        << QStringList{"E_poging_1_2=O", "E_poging_1_1=XXX"} << false;
+    QTest::newRow("failures carried over")
+        << QStringList{"E_poging_1_1=XX", "E_poging_1_2=XO"} << true;
+}
+
+void VolUitslagenTest::pogingNaUitschakeling() {
+    QFETCH(QStringList, volgorde);
+    QFETCH(bool, bijVerlaten);
+    const std::string melding = "Startnummer 101 heeft na drie mislukte pogingen op rij geen "
+                                "pogingen meer, maar er staat nog een poging op 155. Maak die "
+                                "pogingen leeg of verbeter de pogingen op de lagere hoogtes.";
+    Opstelling o;
+    TOnderdeel& e = MaakOnderdeel(o, kHoog, 2);
+    VolUitslagenDialoog d(o.p, e);
+    d.show();
+    o.Typ(d.E_hoogte[1], "155");
+    o.Typ(Edit(&d, "E_poging_2_1"), "O");
+    for (const QString& stap : volgorde) {
+        const QStringList delen = stap.split('=');
+        o.Typ(Edit(&d, delen[0]), delen[1]);
+    }
+    QLineEdit* na = Edit(&d, "E_poging_1_2");
+    if (bijVerlaten) {
+        QCOMPARE(o.Getoond(), std::vector<std::string>{melding});
+        QCOMPARE(QApplication::focusWidget(), na);
+    } else {
+        QVERIFY(o.Getoond().empty());
+    }
+    o.Wis();
+    d.B_OpslaanClick();
+    VerwerkGebeurtenissen();
+    QCOMPARE(o.Getoond(), std::vector<std::string>{melding});
+    QCOMPARE(QApplication::focusWidget(), na);
+    QVERIFY(d.isVisible());
+    QVERIFY(e.Prestaties[0]->Pogingen.empty());
+    QVERIFY(e.Prestaties[1]->Pogingen.empty());
 }
 
 } // namespace

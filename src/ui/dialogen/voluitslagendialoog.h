@@ -2,6 +2,8 @@
 // "Volledige uitslagen invoeren": the results of a field event entered
 // attempt by attempt in a grid built for the event.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,7 +78,12 @@ class VolUitslagenDialoog : public QDialog {
     void ZetVerticaleBesteLabels();
     void ZetMaten(int breedte, int laatsteTop);
     void ZetTabVolgorde();
-    QLineEdit* MaakRasterEdit(const QByteArray& naam, int capaciteit, const QString& hint);
+    QLineEdit* MaakRasterEdit(QWidget* ouder, const QByteArray& naam, int capaciteit,
+                              const QString& hint);
+    std::vector<std::string> Hoogtes() const;
+    std::vector<std::string> MarkeringenVan(int rij) const;
+    // The column of the first attempt of a row after the athlete was out.
+    std::optional<std::ptrdiff_t> UitgeschakeldOp(int rij) const;
     void SlaHorizontaalOp();
     bool SlaVerticaalOp();
     void RangschikEnSlaOp();
@@ -85,10 +92,13 @@ class VolUitslagenDialoog : public QDialog {
     TOnderdeel& onderdeel_;
     QScrollArea* scroll_ = nullptr;
     QWidget* raster_ = nullptr;
+    QScrollArea* kop_ = nullptr; // the heights strip of a vertical jump
+    QWidget* kopRaster_ = nullptr;
     int aantal_ = 0;
     bool wind_ = false;
     bool hoogte_ = false;
     int laatsteTop_ = 0;
+    int naamExtra_ = 0; // width added to the name column for long names
 };
 
 // Opens the dialog for `onderdeel`, the event, round or part of the current

@@ -1,5 +1,9 @@
 // The full-results dialog: the best attempt while typing, the checks on
 // leaving an edit, and storing.
+#include <algorithm>
+#include <optional>
+#include <string>
+
 #include <QLabel>
 #include <QLineEdit>
 
@@ -33,7 +37,7 @@ constexpr const char* kHoogteFout =
 std::string TekstVan(const QLineEdit* e) { return e->text().toStdString(); }
 
 // Refuses what was typed: the message, and the cursor back in the edit.
-void Weiger(Programma& p, QLineEdit* e, const char* melding) {
+void Weiger(Programma& p, QLineEdit* e, const std::string& melding) {
     p.gebruiker().meld(Soort::Fout, melding);
     e->setFocus();
     e->selectAll();
@@ -44,14 +48,12 @@ void Weiger(Programma& p, QLineEdit* e, const char* melding) {
 void VolUitslagenDialoog::UpdateBestePrestatie(int rijNummer) {
     Rij& rij = Rijen[static_cast<std::size_t>(rijNummer)];
     if (hoogte_) {
-        std::vector<std::string> hoogtes;
-        HoogteRij markeringen;
-        for (std::size_t k = 0; k < E_hoogte.size(); ++k) {
-            hoogtes.push_back(TekstVan(E_hoogte[k]));
-            markeringen.push_back(TekstVan(rij.E_poging[k]));
-        }
-        rij.L_BesteBrest->setText(Q(HoogsteGehaaldeHoogte(
-            HoogtePogingenVanRij(hoogtes, markeringen), onderdeel_.Prestatiegrootheid)));
+        const HoogteRij markeringen = MarkeringenVan(rijNummer);
+        rij.L_BesteBrest->setText(
+            HoudtEigenPrestatie(rij.Prestatie->Pogingen, markeringen)
+                ? Q(rij.Prestatie->Prestatie.str())
+                : Q(HoogsteGehaaldeHoogte(HoogtePogingenVanRij(Hoogtes(), markeringen),
+                                          onderdeel_.Prestatiegrootheid)));
         return;
     }
     std::vector<Poging> pogingen;
@@ -96,6 +98,45 @@ void VolUitslagenDialoog::MarkeringExit(int rij, QLineEdit* edit) {
     // Shown as it is stored.
     edit->setText(Q(NormaliseerMarkering(tekst)));
     UpdateBestePrestatie(rij);
+    // An attempt after the athlete was out, where it was typed; one made
+    // impossible by a change at a lower height waits for "Opslaan".
+    const Rij& r = Rijen[static_cast<std::size_t>(rij)];
+    const auto kolom = std::find(r.E_poging.begin(), r.E_poging.end(), edit) - r.E_poging.begin();
+    if (const auto fout = UitgeschakeldOp(rij); fout && *fout == kolom) {
+        Weiger(p_, edit,
+               MeldingNaUitschakeling(r.Prestatie->Startnummer,
+                                      TekstVan(E_hoogte[static_cast<std::size_t>(kolom)])));
+    }
+}
+
+std::vector<std::string> VolUitslagenDialoog::Hoogtes() const {
+    std::vector<std::string> hoogtes;
+    for (const QLineEdit* h : E_hoogte) {
+        hoogtes.push_back(TekstVan(h));
+    }
+    return hoogtes;
+}
+
+HoogteRij VolUitslagenDialoog::MarkeringenVan(int rij) const {
+    HoogteRij markeringen;
+    for (const QLineEdit* e : Rijen[static_cast<std::size_t>(rij)].E_poging) {
+        markeringen.push_back(TekstVan(e));
+    }
+    return markeringen;
+}
+
+std::optional<std::ptrdiff_t> VolUitslagenDialoog::UitgeschakeldOp(int rij) const {
+    const std::vector<std::string> hoogtes = Hoogtes();
+    const auto hoogte = HoogteNaUitschakeling(HoogtePogingenVanRij(hoogtes, MarkeringenVan(rij)));
+    if (!hoogte) {
+        return std::nullopt;
+    }
+    for (std::size_t k = 0; k < hoogtes.size(); ++k) {
+        if (IsHoogte(hoogtes[k]) && std::stoi(hoogtes[k]) == std::stoi(*hoogte)) {
+            return static_cast<std::ptrdiff_t>(k);
+        }
+    }
+    return std::nullopt;
 }
 
 void VolUitslagenDialoog::HoogteChange(int kolom) {
@@ -183,10 +224,22 @@ bool VolUitslagenDialoog::SlaVerticaalOp() {
         p_.gebruiker().meld(Soort::Fout, fout);
         return false;
     }
+    for (int i = 0; i < static_cast<int>(Rijen.size()); ++i) {
+        if (const auto kolom = UitgeschakeldOp(i)) {
+            const Rij& rij = Rijen[static_cast<std::size_t>(i)];
+            Weiger(p_, rij.E_poging[static_cast<std::size_t>(*kolom)],
+                   MeldingNaUitschakeling(rij.Prestatie->Startnummer,
+                                          hoogtes[static_cast<std::size_t>(*kolom)]));
+            return false;
+        }
+    }
     // The heights live with the entries; the event's own list stays empty
     // in the file, which readers of other versions expect.
     onderdeel_.Hoogtes.clear();
     for (std::size_t i = 0; i < Rijen.size(); ++i) {
+        if (HoudtEigenPrestatie(Rijen[i].Prestatie->Pogingen, rijen[i])) {
+            continue;
+        }
         const auto pogingen = HoogtePogingenVanRij(hoogtes, rijen[i]);
         Rijen[i].Prestatie->Pogingen = MaakHoogtePogingenLijst(pogingen);
         Rijen[i].Prestatie->Prestatie =

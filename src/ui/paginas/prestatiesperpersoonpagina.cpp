@@ -231,7 +231,7 @@ void PrestatiesPerPersoonPagina::VulRijen() {
         if (rij->MetGroep) {
             const int groepen = std::clamp(o->AantalGroepen, 1, 254);
             SP_Groepnr[i]->setMaximum(groepen);
-            SP_Groepnr[i]->setValue(std::clamp(static_cast<int>(pr->Groep), 1, groepen));
+            SP_Groepnr[i]->setValue(std::clamp(static_cast<int>(pr->Groep), 0, groepen));
             for (QWidget* c :
                  std::initializer_list<QWidget*>{Shape9, L_GrpAB, Shape3, P_GroepAB[i]}) {
                 c->show();

@@ -82,10 +82,14 @@ void PrestatiesPerPersoonPagina::MaakControls() {
             16);
         P_GroepAB[i] = Genoemd<QFrame>(this, QStringLiteral("P_GroepAB") + n);
         SP_Groepnr[i] = Genoemd<QSpinBox>(P_GroepAB[i], QStringLiteral("SP_Groepnr") + n);
-        SP_Groepnr[i]->setRange(1, 254);
+        // 0 is an entry not yet in a group: shown as such, so that choosing
+        // group 1 is a change that is stored.
+        SP_Groepnr[i]->setRange(0, 254);
+        SP_Groepnr[i]->setSpecialValueText(QStringLiteral("-"));
         SP_Groepnr[i]->setFixedWidth(
             SP_Groepnr[i]->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 40);
-        ZetHint(SP_Groepnr[i], QStringLiteral("De groep waarin de atleet dit onderdeel doet."));
+        ZetHint(SP_Groepnr[i], QStringLiteral("De groep waarin de atleet dit onderdeel doet; - als "
+                                              "de atleet nog in geen groep is ingedeeld."));
         auto* groep = new QHBoxLayout(P_GroepAB[i]);
         groep->setContentsMargins(0, 0, 0, 0);
         groep->addWidget(SP_Groepnr[i]);
