@@ -34,6 +34,16 @@ std::string PrestatieHint(int grootheid);
 // round; it should then check the text again in the copied notation.
 bool ControleerWaarde(std::string_view tekst, int grootheid);
 
+// The messages for a performance and a wind that these checks refuse, as
+// every page and dialog that takes them shows them.
+inline constexpr const char* kMeldingOngeldigePrestatie =
+    "De prestatie is niet op de correcte manier ingevoerd. Voer prestaties in met de uren, "
+    "minuten, of meters gescheiden door een punt. Bij handtijden, afronden op tiendes (bv 11.2), "
+    "bij ET afronden op honderdsten (bv 11.13). Zie ook de helpfunctie (F1)";
+inline constexpr const char* kMeldingOngeldigeWind =
+    "De ingevoerde windmeting is niet correct. De windmeting dient als volgt ingevoerd te worden: "
+    "Een + of een -, gevolgd door de windmeting afgerond op tiendes. Bijvoorbeeld +1.3 of -0.6";
+
 // Base value: seconds (1-8), metres (9-14), 0 for 15, 0 and anything else.
 // A text that does not have the notation's groups (or is empty or special)
 // has no value: 0.

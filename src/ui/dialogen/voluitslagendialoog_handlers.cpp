@@ -21,13 +21,6 @@ namespace zul {
 
 namespace {
 
-constexpr const char* kPrestatieFout =
-    "De prestatie is niet op de correcte manier ingevoerd. Voer prestaties in met de uren, "
-    "minuten, of meters gescheiden door een punt. Bij handtijden, afronden op tiendes (bv 11.2), "
-    "bij ET afronden op honderdsten (bv 11.13). Zie ook de helpfunctie (F1)";
-constexpr const char* kWindFout =
-    "De ingevoerde windmeting is niet correct. De windmeting dient als volgt ingevoerd te worden: "
-    "Een + of een -, gevolgd door de windmeting afgerond op tiendes. Bijvoorbeeld +1.3 of -0.6";
 constexpr const char* kMarkeringFout =
     "De pogingen op een hoogte zijn niet correct ingevoerd. Voer O, XO of XXO in voor een "
     "gehaalde hoogte, X, XX of XXX voor mislukte pogingen, of - voor een overgeslagen hoogte.";
@@ -72,7 +65,7 @@ void VolUitslagenDialoog::PrestatieChange(int rij) { UpdateBestePrestatie(rij); 
 void VolUitslagenDialoog::PrestatieExit(QLineEdit* edit) {
     const std::string tekst = TekstVan(edit);
     if (!IsGeldigePoging(tekst, onderdeel_.Prestatiegrootheid)) {
-        Weiger(p_, edit, kPrestatieFout);
+        Weiger(p_, edit, kMeldingOngeldigePrestatie);
     } else if (IsPogingMarkering(tekst)) {
         edit->setText(TrimView(tekst) == "-" ? QStringLiteral("-") : QStringLiteral("X"));
     }
@@ -82,7 +75,7 @@ void VolUitslagenDialoog::WindChange(int rij) { UpdateBestePrestatie(rij); }
 
 void VolUitslagenDialoog::WindExit(QLineEdit* edit) {
     if (!edit->text().isEmpty() && !ControleerWind(TekstVan(edit))) {
-        Weiger(p_, edit, kWindFout);
+        Weiger(p_, edit, kMeldingOngeldigeWind);
     }
 }
 
@@ -169,11 +162,11 @@ void VolUitslagenDialoog::B_OpslaanClick() {
         for (Rij& rij : Rijen) {
             for (std::size_t j = 0; j < rij.E_poging.size(); ++j) {
                 if (!IsGeldigePoging(TekstVan(rij.E_poging[j]), onderdeel_.Prestatiegrootheid)) {
-                    Weiger(p_, rij.E_poging[j], kPrestatieFout);
+                    Weiger(p_, rij.E_poging[j], kMeldingOngeldigePrestatie);
                     return;
                 }
                 if (wind_ && !ControleerWind(TekstVan(rij.E_wind[j]))) {
-                    Weiger(p_, rij.E_wind[j], kWindFout);
+                    Weiger(p_, rij.E_wind[j], kMeldingOngeldigeWind);
                     return;
                 }
             }

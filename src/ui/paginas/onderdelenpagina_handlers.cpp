@@ -25,10 +25,6 @@ constexpr const char* kAanvangshoogteVreemd =
 constexpr const char* kVervolghoogteFout =
     "Zie helpfunctie voor invoermogelijkheden, enkele voorbeelden zijn: 120,130,+5 of "
     "120,125,130,+3 of +10";
-constexpr const char* kPrestatieFout =
-    "De prestatie is niet op de correcte manier ingevoerd. Voer prestaties in met de uren, "
-    "minuten, of meters gescheiden door een punt. Bij handtijden, afronden op tiendes (bv 11.2), "
-    "bij ET afronden op honderdsten (bv 11.13). Zie ook de helpfunctie (F1)";
 constexpr const char* kGroepenBlijven =
     "Een onderdeel dat in groepen is verdeeld, blijft in minstens 2 groepen; het aantal groepen "
     "is niet gewijzigd.";
@@ -249,7 +245,7 @@ void OnderdelenPagina::E_KwalificatieEisExit() {
         return;
     }
     if (!ControleerWaarde(TekstVan(E_KwalificatieEis), o->Prestatiegrootheid)) {
-        venster_.programma().gebruiker().meld(Soort::Fout, kPrestatieFout);
+        venster_.programma().gebruiker().meld(Soort::Fout, kMeldingOngeldigePrestatie);
         E_KwalificatieEis->setFocus();
         return;
     }

@@ -25,10 +25,6 @@
 namespace zul {
 namespace {
 
-constexpr const char* kPrestatieFout =
-    "De prestatie is niet op de correcte manier ingevoerd. Voer prestaties in met de uren, "
-    "minuten, of meters gescheiden door een punt. Bij handtijden, afronden op tiendes (bv 11.2), "
-    "bij ET afronden op honderdsten (bv 11.13). Zie ook de helpfunctie (F1)";
 constexpr const char* kAlleenCijfers = "Hier kunnen alleen cijfers worden ingevoerd.";
 constexpr const char* kVerkeerdePagina = "Verkeerde pagina meegegeven";
 
@@ -286,7 +282,7 @@ void PrestatiesPerPersoonPagina::Prestatie2Exit(int rij) {
     const std::string tekst = E_PPP_Onderdeel[rij]->text().toStdString();
     if (!ControleerWaarde(tekst, o->Prestatiegrootheid)) {
         E_PPP_Onderdeel[rij]->setFocus();
-        p.gebruiker().meld(Soort::Fout, kPrestatieFout);
+        p.gebruiker().meld(Soort::Fout, kMeldingOngeldigePrestatie);
         return;
     }
     if (pr->BestePrestatie.str() != Knip(tekst, MaxLengtePrestatie)) {

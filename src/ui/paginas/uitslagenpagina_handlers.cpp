@@ -14,13 +14,6 @@
 namespace zul {
 namespace {
 
-constexpr const char* kPrestatieFout =
-    "De prestatie is niet op de correcte manier ingevoerd. Voer prestaties in met de uren, "
-    "minuten, of meters gescheiden door een punt. Bij handtijden, afronden op tiendes (bv 11.2), "
-    "bij ET afronden op honderdsten (bv 11.13). Zie ook de helpfunctie (F1)";
-constexpr const char* kWindFout =
-    "De ingevoerde windmeting is niet correct. De windmeting dient als volgt ingevoerd te worden: "
-    "Een + of een -, gevolgd door de windmeting afgerond op tiendes. Bijvoorbeeld +1.3 of -0.6";
 constexpr const char* kWindVraag =
     "Wilt u deze waarde van de windmeting toepassen voor alle atleten in deze serie?";
 constexpr const char* kKwalificatieInfo =
@@ -55,7 +48,7 @@ void UitslagenPagina::PrestatieExit(int rij) {
     if (Index(rij) < 0 || ControleerWaarde(TekstVanEdit(e), Grootheid())) {
         return;
     }
-    p().gebruiker().meld(Soort::Fout, kPrestatieFout);
+    p().gebruiker().meld(Soort::Fout, kMeldingOngeldigePrestatie);
     HoudFocus(e);
 }
 
@@ -108,7 +101,7 @@ void UitslagenPagina::EditWindExit(int rij) {
     if (Index(rij) < 0 || ControleerWind(TekstVanEdit(e))) {
         return;
     }
-    p().gebruiker().meld(Soort::Fout, kWindFout);
+    p().gebruiker().meld(Soort::Fout, kMeldingOngeldigeWind);
     HoudFocus(e);
 }
 
