@@ -170,6 +170,7 @@ class PrestatiesPerPersoonTest : public QObject {
     void ploegNummer();
     void groep();
     void groepNogNietIngedeeld();
+    void groepBuitenHetOnderdeel();
     void startnummer_data();
     void startnummer();
     void getyptWordtBewaardBijWisselen_data();
@@ -363,6 +364,23 @@ void PrestatiesPerPersoonTest::groepNogNietIngedeeld() {
     QCOMPARE(sp->text(), QStringLiteral("1"));
     QCOMPARE(pr.Groep, std::uint8_t{1});
     QCOMPARE(o.p.Gewijzigd, std::uint8_t{1});
+}
+
+// A group the event no longer has shows as it is stored, and one of the
+// event's groups can be chosen from there.
+void PrestatiesPerPersoonTest::groepBuitenHetOnderdeel() {
+    Opstelling o;
+    Open(o, 5);
+    TPrestatie& pr = Inschrijving(*o.p.Wedstrijd->Categorie(0)->Onderdeel(2), 5);
+    pr.Groep = 5; // the long jump has two groups
+    DePagina(o).ToonStartnummer(5);
+    QSpinBox* sp = DePagina(o).SP_Groepnr[2];
+    QCOMPARE(sp->text(), QStringLiteral("5"));
+    sp->setFocus();
+    sp->selectAll();
+    QTest::keyClicks(sp, QStringLiteral("2"));
+    VerwerkGebeurtenissen();
+    QCOMPARE(pr.Groep, std::uint8_t{2});
 }
 
 void PrestatiesPerPersoonTest::startnummer_data() {

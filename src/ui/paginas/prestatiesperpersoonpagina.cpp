@@ -225,9 +225,12 @@ void PrestatiesPerPersoonPagina::VulRijen() {
             c->show();
         }
         if (rij->MetGroep) {
+            // A group the event no longer has is shown as it is, so that the
+            // user sees it and can choose one of the event's groups.
             const int groepen = std::clamp(o->AantalGroepen, 1, 254);
-            SP_Groepnr[i]->setMaximum(groepen);
-            SP_Groepnr[i]->setValue(std::clamp(static_cast<int>(pr->Groep), 0, groepen));
+            const int groep = std::clamp(static_cast<int>(pr->Groep), 0, 254);
+            SP_Groepnr[i]->setMaximum(std::max(groepen, groep));
+            SP_Groepnr[i]->setValue(groep);
             for (QWidget* c :
                  std::initializer_list<QWidget*>{Shape9, L_GrpAB, Shape3, P_GroepAB[i]}) {
                 c->show();
