@@ -5,6 +5,10 @@
 #include <QFontDatabase>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 namespace zul::afdruk {
 namespace {
@@ -81,6 +85,54 @@ TEST(Schilder, ArialWordtLiberationSansAlsDieErIs) {
     const bool liberation = QFontDatabase::families().contains("Liberation Sans");
     EXPECT_EQ(Lettertype("Arial"), liberation ? "Liberation Sans" : "Arial");
     EXPECT_EQ(Lettertype("Courier New"), "Courier New");
+}
+
+std::string Uitvoer(const std::string& opdracht) {
+    std::string uit;
+    FILE* pijp = ::popen(opdracht.c_str(), "r");
+    if (pijp == nullptr) {
+        return uit;
+    }
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pijp)) > 0) {
+        uit.append(buffer, n);
+    }
+    ::pclose(pijp);
+    return uit;
+}
+
+TEST(Schilder, PdfHoudtElkePaginaInZijnEigenRichting) {
+    namespace fs = std::filesystem;
+    const fs::path pad =
+        fs::temp_directory_path() / ("zul-schilder-" + std::to_string(getpid()) + ".pdf");
+    Document d;
+    d.Titel = "Herfstcross";
+    d.Paginas.resize(3);
+    d.Paginas[1].Richting = Orientatie::Liggend;
+    TekstItem t;
+    t.X = 20;
+    t.Y = 15;
+    t.Tekst = "Liggend blad";
+    d.Paginas[1].Teksten.push_back(t);
+    ASSERT_EQ(SchrijfPdf(d, QString::fromStdString(pad.string())), QString());
+    const std::string info = Uitvoer("pdfinfo -f 1 -l 3 '" + pad.string() + "'");
+    EXPECT_NE(info.find("Pages:           3"), std::string::npos) << info;
+    auto maat = [&](int pagina) {
+        const std::string kop = "Page    " + std::to_string(pagina) + " size:";
+        const auto begin = info.find(kop);
+        return begin == std::string::npos ? std::string()
+                                          : info.substr(begin, info.find('\n', begin) - begin);
+    };
+    EXPECT_NE(maat(1).find("595 x 842"), std::string::npos) << info;
+    EXPECT_NE(maat(2).find("842 x 595"), std::string::npos) << info;
+    EXPECT_NE(maat(3).find("595 x 842"), std::string::npos) << info;
+    EXPECT_NE(info.find("Herfstcross"), std::string::npos) << info;
+    const std::string tekst = Uitvoer("pdftotext -f 2 -l 2 '" + pad.string() + "' -");
+    EXPECT_NE(tekst.find("Liggend blad"), std::string::npos) << tekst;
+    fs::remove(pad);
+
+    EXPECT_FALSE(SchrijfPdf(d, "/proc/geen-map/x.pdf").isEmpty());
 }
 
 } // namespace
