@@ -4,12 +4,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+
 #include <memory>
 #include <random>
 #include <string>
 
 #include "basis/gebruiker.h"
 #include "output/deelnemerslijst.h"
+#include "output/schilder.h"
 
 namespace {
 
@@ -69,5 +74,30 @@ void BM_DeelnemerslijstenHeleWedstrijd(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DeelnemerslijstenHeleWedstrijd)->Unit(benchmark::kMillisecond);
+
+// Painting those pages into a PDF file.
+void BM_DeelnemerslijstenPdf(benchmark::State& state) {
+    if (QGuiApplication::instance() == nullptr) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        static int argc = 1;
+        static char naam[] = "zul_bench";
+        static char* argv[] = {naam, nullptr};
+        static QGuiApplication toepassing(argc, argv);
+    }
+    StilleGebruiker g;
+    auto p = Wedstrijd(g);
+    afdruk::Document d;
+    afdruk::Afdruk a(d);
+    afdruk::DrukDeelnemerslijsten(a, *p, afdruk::KiesOnderdelen(*p->Wedstrijd, -1, -1));
+    const QString pad = QDir::temp().filePath(QStringLiteral("zul_bench_deelnemers.pdf"));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(afdruk::SchrijfPdf(d, pad));
+    }
+    state.counters["paginas"] = static_cast<double>(d.Paginas.size());
+    QFile::remove(pad);
+}
+BENCHMARK(BM_DeelnemerslijstenPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
