@@ -35,7 +35,9 @@ void PrintDeelnemerslijst(Afdruk& a, Programma& p, const TOnderdeel& onderdeel,
         }
         a.PrintGrid.Rijen.push_back(std::move(cellen));
     }
-    if (a.PaginaAfbreken(a.PrintGrid.AantalRijen(), 12)) {
+    // A list longer than a page would otherwise leave the fresh page it
+    // starts on blank.
+    if (a.PaginaAfbreken(a.PrintGrid.AantalRijen(), 12) && !a.HuidigePagina().Leeg()) {
         a.NieuwePagina();
     }
     printtabelheaderDeelnemerslijst(a, *p.Wedstrijd, categorieNaam, onderdeel.Naam.view(),

@@ -55,6 +55,7 @@ struct Pagina {
     std::vector<LijnItem> Lijnen;
     std::vector<TekstItem> Teksten;
 
+    bool Leeg() const { return Rechthoeken.empty() && Lijnen.empty() && Teksten.empty(); }
     double Breedte() const; // mm, A4
     double Hoogte() const;
 };

@@ -176,6 +176,19 @@ TEST_F(DeelnemerslijstTest, VolgendeLijstOpNieuwePaginaAlsHijNietMeerPast) {
     EXPECT_EQ(d.Paginas[1].Teksten[0].Y, 15);
 }
 
+TEST_F(DeelnemerslijstTest, LangeEersteLijstBegintOpDeEerstePagina) {
+    TCategorie& c = Categorie("Senioren");
+    TOnderdeel& o = Onderdeel(c, "5000m", Type::LoopTijd);
+    for (int i = 1; i <= 70; ++i) {
+        Deelnemer(c, i, "Loper", std::to_string(i).c_str());
+        Inschrijving(o, i, "");
+    }
+    DrukDeelnemerslijsten(a, p, KiesOnderdelen(*p.Wedstrijd, -1, -1));
+    ASSERT_EQ(d.Paginas.size(), 2u);
+    EXPECT_EQ(Teksten(0).at(2), "Deelnemerslijst: Senioren - 5000m");
+    EXPECT_EQ(Teksten(1).at(0), "startnr");
+}
+
 TEST_F(DeelnemerslijstTest, KiesOnderdelenVolgtDeWedstrijd) {
     TCategorie& a1 = Categorie("A");
     Onderdeel(a1, "60m", Type::Sprint);
