@@ -3,6 +3,8 @@
 //   zul-cli check [--herstel] FILE reads with the repairs, lists the messages
 //   zul-cli save [--herstel] IN OUT  reads IN and writes OUT in the current version;
 //                                    IN is never written (OUT or OUT.bak may not be IN)
+//   zul-cli pdf [--lijst SOORT] [--categorie NAAM] [--onderdeel NAAM] IN OUT.pdf
+//                                  printed lists as a PDF
 
 #include <exception>
 #include <iostream>
@@ -11,13 +13,16 @@
 
 #include "dump_referentie.h"
 #include "opdrachten.h"
+#include "pdf_opdracht.h"
 
 namespace {
 
 constexpr const char* kGebruik = "gebruik:\n"
                                  "  zul-cli dump BESTAND\n"
                                  "  zul-cli check [--herstel] BESTAND.zul\n"
-                                 "  zul-cli save [--herstel] IN.zul UIT.zul\n";
+                                 "  zul-cli save [--herstel] IN.zul UIT.zul\n"
+                                 "  zul-cli pdf [--lijst deelnemerslijst] [--categorie NAAM]\n"
+                                 "              [--onderdeel NAAM] IN.zul UIT.pdf\n";
 
 int Gebruik(const std::string& waarom) {
     if (!waarom.empty()) {
@@ -46,6 +51,13 @@ int Voer(const std::vector<std::string>& args) {
         return Gebruik("");
     }
     const std::string& opdracht = args[0];
+    if (opdracht == "pdf") {
+        const int code = zul::cli::Pdf({args.begin() + 1, args.end()}, std::cerr);
+        if (code == zul::cli::kGebruik) {
+            std::cerr << kGebruik;
+        }
+        return code;
+    }
     bool herstel = false;
     std::vector<std::string> bestanden;
     for (std::size_t i = 1; i < args.size(); ++i) {

@@ -1,0 +1,139 @@
+// zul-cli pdf on the shipped sample meet, read back with pdftotext.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Uitkomst {
+    int code = -1;
+    std::string uit;
+};
+
+// Runs a shell command line, stderr with stdout.
+Uitkomst Voer(const std::string& opdracht) {
+    Uitkomst u;
+    FILE* pijp = ::popen((opdracht + " 2>&1").c_str(), "r");
+    if (pijp == nullptr) {
+        ADD_FAILURE() << "kan " << opdracht << " niet starten";
+        return u;
+    }
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pijp)) > 0) {
+        u.uit.append(buffer, n);
+    }
+    const int status = ::pclose(pijp);
+    u.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return u;
+}
+
+std::string Aanhalen(const std::string& s) { return "'" + s + "'"; }
+
+class PdfOpdracht : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        map_ = fs::temp_directory_path() / ("zul-pdf-" + std::to_string(getpid()));
+        fs::create_directories(map_);
+    }
+    void TearDown() override { fs::remove_all(map_); }
+
+    // zul-cli pdf without a platform set by the caller.
+    Uitkomst Pdf(const std::vector<std::string>& args) const {
+        std::string opdracht = "env -u QT_QPA_PLATFORM -u DISPLAY " + Aanhalen(ZUL_CLI) + " pdf";
+        for (const auto& a : args) {
+            opdracht += " " + Aanhalen(a);
+        }
+        return Voer(opdracht);
+    }
+    std::string Uit() const { return (map_ / "uit.pdf").string(); }
+    std::string TekstVan(const std::string& pdf) const {
+        const Uitkomst u = Voer("pdftotext -layout " + Aanhalen(pdf) + " -");
+        EXPECT_EQ(u.code, 0) << u.uit;
+        return u.uit;
+    }
+    std::string PdfInfo(const std::string& pdf) const {
+        return Voer("pdfinfo " + Aanhalen(pdf)).uit;
+    }
+
+    fs::path map_;
+};
+
+#ifdef ZUL_VOORBEELD
+TEST_F(PdfOpdracht, DeelnemerslijstenVanDeHeleWedstrijd) {
+    const Uitkomst u = Pdf({"--lijst", "deelnemerslijst", ZUL_VOORBEELD, Uit()});
+    ASSERT_EQ(u.code, 0) << u.uit;
+    const std::string tekst = TekstVan(Uit());
+    for (const char* regel :
+         {"Zomerwedstrijd Zandvoorde", "12-09-2026", "Deelnemerslijst: Jongens pupillen A - 60m",
+          "Deelnemerslijst: Meisjes pupillen A - Balwerpen", "beste prest.", "startnr"}) {
+        EXPECT_NE(tekst.find(regel), std::string::npos) << regel;
+    }
+    // The lists follow the meet: the first category before the second.
+    EXPECT_LT(tekst.find("Jongens pupillen A - 60m"), tekst.find("Meisjes pupillen A - 60m"));
+    const std::string info = PdfInfo(Uit());
+    const auto titel = info.find("Title:");
+    ASSERT_NE(titel, std::string::npos) << info;
+    const std::string titelRegel = info.substr(titel, info.find('\n', titel) - titel);
+    EXPECT_NE(titelRegel.find(" Zomerwedstrijd Zandvoorde"), std::string::npos) << titelRegel;
+    EXPECT_NE(info.find("A4"), std::string::npos) << info;
+}
+
+TEST_F(PdfOpdracht, KeuzeVanCategorieEnOnderdeel) {
+    const Uitkomst u = Pdf({"--lijst", "deelnemerslijst", "--categorie", "meisjes pupillen a",
+                            "--onderdeel", "600m", ZUL_VOORBEELD, Uit()});
+    ASSERT_EQ(u.code, 0) << u.uit;
+    const std::string tekst = TekstVan(Uit());
+    EXPECT_NE(tekst.find("Deelnemerslijst: Meisjes pupillen A - 600m"), std::string::npos);
+    EXPECT_EQ(tekst.find("Deelnemerslijst: Meisjes pupillen A - 60m\n"), std::string::npos);
+    EXPECT_EQ(tekst.find("Jongens"), std::string::npos);
+}
+
+TEST_F(PdfOpdracht, FouteKeuzesEnFoutGebruik) {
+    struct Geval {
+        std::vector<std::string> args;
+        int code;
+        const char* melding;
+    };
+    const std::string in = ZUL_VOORBEELD;
+    const std::vector<Geval> gevallen = {
+        {{"--lijst", "deelnemerslijst", "--categorie", "Masters", in, Uit()},
+         1,
+         "geen categorie \"Masters\""},
+        {{"--lijst", "deelnemerslijst", "--onderdeel", "Kogelslingeren", in, Uit()},
+         1,
+         "geen onderdeel \"Kogelslingeren\""},
+        {{"--lijst", "jurylijst", in, Uit()}, 1, "nog niet beschikbaar"},
+        {{in, Uit()}, 1, "nog niet beschikbaar"},
+        {{"--lijst", "prijzen", in, Uit()}, 2, "onbekende lijst prijzen"},
+        {{"--lijst", "deelnemerslijst", in}, 2, "gebruik:"},
+        {{"--lijst"}, 2, "--lijst verwacht een waarde"},
+        {{"--kleur", "rood", in, Uit()}, 2, "onbekende optie --kleur"},
+    };
+    for (const auto& g : gevallen) {
+        const Uitkomst u = Pdf(g.args);
+        EXPECT_EQ(u.code, g.code) << u.uit;
+        EXPECT_NE(u.uit.find(g.melding), std::string::npos) << u.uit;
+        EXPECT_FALSE(fs::exists(Uit())) << g.melding;
+    }
+}
+#endif
+
+TEST_F(PdfOpdracht, OnleesbaarBestandSchrijftNiets) {
+    const std::string in = (map_ / "kapot.zul").string();
+    std::ofstream(in) << "geen wedstrijd";
+    const Uitkomst u = Pdf({"--lijst", "deelnemerslijst", in, Uit()});
+    EXPECT_EQ(u.code, 1) << u.uit;
+    EXPECT_FALSE(fs::exists(Uit()));
+}
+
+} // namespace
