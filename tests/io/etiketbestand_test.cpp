@@ -123,5 +123,21 @@ TEST_F(EtiketBestand, SchrijvenInEenOntbrekendeMapMislukt) {
     EXPECT_NE(fout, 0);
 }
 
+// The formats a fresh program folder starts with must be usable ones.
+TEST(MeegeleverdeEtiketten, ZijnLeesbaarEnPassenOpA4) {
+    const fs::path map = fs::path(ZUL_TESTDATA).parent_path().parent_path() / "etiket";
+    int aantal = 0;
+    for (const auto& bestand : fs::directory_iterator(map)) {
+        if (bestand.path().extension() != ".zet") {
+            continue;
+        }
+        ++aantal;
+        const GelezenEtiket g = LeesEtiketBestand(bestand.path().string());
+        ASSERT_TRUE(g.Gelezen()) << bestand.path() << ": " << g.Melding;
+        EXPECT_EQ(g.Etiket.Naam.str() + ".zet", bestand.path().filename().string());
+    }
+    EXPECT_GE(aantal, 1);
+}
+
 } // namespace
 } // namespace zul
