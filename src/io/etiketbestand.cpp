@@ -2,7 +2,6 @@
 
 #include <array>
 #include <climits>
-#include <optional>
 
 #include "basis/tekst.h"
 #include "io/bestand.h"

@@ -2,7 +2,6 @@
 // "Nieuw etiket formaat aanmaken": a new label format, checked against the
 // A4 sheet and saved as a .zet file in the etiket folder.
 
-#include <array>
 
 #include <QDialog>
 #include <QString>
