@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "basis/gebruiker.h"
+#include "model/etiket.h"
 #include "model/hulplijsten.h"
 #include "model/instellingen.h"
 #include "model/wedstrijd.h"
@@ -50,6 +52,9 @@ class Programma {
     std::string LedenlijstDatum;
 
     TInstellingen Instellingen;
+    // The label format chosen last; none after start-up, and labels cannot
+    // be printed until one is chosen.
+    std::optional<TEtiket> HuidigEtiket;
 
     // The model side of creating a meet: a fresh TWedstrijd with its
     // defaults, the initial selection and flags, SpecialePrestaties.

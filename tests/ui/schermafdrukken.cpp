@@ -26,10 +26,12 @@
 #include "ui/dialogen/competitiedeelnemersdialoog.h"
 #include "ui/dialogen/competitiekeuzedialoog.h"
 #include "ui/dialogen/deelnemerzoekendialoog.h"
+#include "ui/dialogen/etiketdialoog.h"
 #include "ui/dialogen/extratijdstippendialoog.h"
 #include "ui/dialogen/instellingendialoog.h"
 #include "ui/dialogen/lootvolgordedialoog.h"
 #include "ui/dialogen/meerderecategorieendialoog.h"
+#include "ui/dialogen/nieuwetiketdialoog.h"
 #include "ui/dialogen/nieuwonderdeeldialoog.h"
 #include "ui/dialogen/startnummerwijzigendialoog.h"
 #include "ui/dialogen/voluitslagendialoog.h"
@@ -517,6 +519,18 @@ int main(int argc, char* argv[]) {
     BewaarDialoog(v.TS_Onderdelen->Form3, voorvoegsel + QStringLiteral("dialoog-nieuw-onderdeel"));
     BewaarDialoog(v.TS_Onderdelen->F_ExtraTijdstippen,
                   voorvoegsel + QStringLiteral("dialoog-extra-tijdstippen"));
+    {
+        EtiketDialoog etiket(p, v.mappen().Etiket, kiezer, &v);
+        etiket.show();
+        if (etiket.ComboBox1->count() > 0) {
+            etiket.ComboBox1->setCurrentIndex(0);
+            etiket.ComboBox1Change();
+        }
+        etiket.adjustSize();
+        Bewaar(&etiket, voorvoegsel + QStringLiteral("dialoog-etiket"));
+        etiket.hide();
+        BewaarDialoog(etiket.TNieuwEtiket, voorvoegsel + QStringLiteral("dialoog-nieuw-etiket"));
+    }
     BewaarBestandsDialoog(v.OpenDialog1, v.mappen().Bestanden,
                           voorvoegsel + QStringLiteral("dialoog-openen"));
     BewaarBestandsDialoog(v.SaveDialog1, v.mappen().Bestanden,
