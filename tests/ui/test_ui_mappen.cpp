@@ -74,6 +74,28 @@ class MappenTest : public QObject {
         QVERIFY(!QDir(programma.path() + QStringLiteral("/bestanden")).exists());
     }
 
+    void geinstalleerdeEtikettenInDeEigenMap() {
+        // An installed program gives a new user its label formats; a user
+        // who already has a label folder keeps it as it is.
+        QTemporaryDir installatie;
+        QTemporaryDir gebruiker;
+        const QString share = installatie.path() + QStringLiteral("/share/zul");
+        QVERIFY(QDir().mkpath(share + QStringLiteral("/sysfiles")));
+        QVERIFY(QDir().mkpath(share + QStringLiteral("/etiket")));
+        QFile zet(share + QStringLiteral("/etiket/A4 3x8.zet"));
+        QVERIFY(zet.open(QIODevice::WriteOnly));
+        zet.write("A4 3x8\r\n8\r\n3\r\n70\r\n37\r\n0\r\n0\r\n0\r\n0\r\n");
+        zet.close();
+        const auto m = ProgrammaMappen::Bepaal(QStringLiteral("/usr/bin"), false, gebruiker.path(),
+                                               share + QStringLiteral("/sysfiles"));
+        QCOMPARE(m.VoorbeeldEtiketten, share + QStringLiteral("/etiket/"));
+        m.MaakMappen();
+        QVERIFY(QFile::exists(m.Etiket + QStringLiteral("A4 3x8.zet")));
+        QFile::remove(m.Etiket + QStringLiteral("A4 3x8.zet"));
+        m.MaakMappen();
+        QVERIFY(!QFile::exists(m.Etiket + QStringLiteral("A4 3x8.zet")));
+    }
+
     void beschrijfbaarWordtGeprobeerd() {
         QTemporaryDir map;
         QVERIFY(ProgrammaMappen::IsBeschrijfbaar(map.path()));

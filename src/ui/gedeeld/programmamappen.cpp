@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -37,6 +38,11 @@ ProgrammaMappen ProgrammaMappen::Bepaal(const QString& programmaMap, bool beschr
     m.Sysfiles = geinstalleerd ? MetScheiding(installatieSysfiles) : eigen;
     m.Instellingen = (m.InGebruikersMap ? basis : m.Sysfiles) + QStringLiteral("settings.dat");
     m.Help = m.Sysfiles + QStringLiteral("help/");
+    if (geinstalleerd) {
+        m.VoorbeeldEtiketten =
+            MetScheiding(QDir(installatieSysfiles).absoluteFilePath(QStringLiteral("../etiket")));
+        m.VoorbeeldEtiketten = MetScheiding(QDir::cleanPath(m.VoorbeeldEtiketten));
+    }
     return m;
 }
 
@@ -62,8 +68,16 @@ bool ProgrammaMappen::IsBeschrijfbaar(const QString& map) {
 
 void ProgrammaMappen::MaakMappen() const {
     QDir d;
+    const bool nieuweEtiketMap = !d.exists(Etiket);
     for (const QString& map : {Export, Etiket, Bestanden, Diploma}) {
         d.mkpath(map);
+    }
+    if (nieuweEtiketMap && !VoorbeeldEtiketten.isEmpty()) {
+        const QDir voorbeelden(VoorbeeldEtiketten);
+        for (const QString& naam :
+             voorbeelden.entryList({QStringLiteral("*.zet")}, QDir::Files | QDir::Readable)) {
+            QFile::copy(voorbeelden.filePath(naam), Etiket + naam);
+        }
     }
     if (InGebruikersMap) {
         d.mkpath(QFileInfo(Instellingen).absolutePath());

@@ -24,7 +24,8 @@ class ProgrammaMappen {
     // Whether a file can be created in the folder (tried, not guessed).
     static bool IsBeschrijfbaar(const QString& map);
 
-    // Creates the writable folders that do not exist yet.
+    // Creates the writable folders that do not exist yet; a new label folder
+    // gets the shipped label formats.
     void MaakMappen() const;
 
     // Every folder ends with a separator.
@@ -36,6 +37,9 @@ class ProgrammaMappen {
     QString Diploma;
     QString Instellingen; // the settings file
     QString Help;         // the help pages
+    // The label formats shipped with an installed program, copied into the
+    // user's own label folder when that is made; empty otherwise.
+    QString VoorbeeldEtiketten;
     bool InGebruikersMap = false;
 };
 
