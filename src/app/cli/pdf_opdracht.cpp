@@ -10,6 +10,7 @@
 
 #include "io/meetbestand.h"
 #include "opdrachten.h"
+#include "output/aantaldeelnemers.h"
 #include "output/afdruk.h"
 #include "output/deelnemerslijst.h"
 #include "output/schilder.h"
@@ -144,7 +145,7 @@ int Pdf(const std::vector<std::string>& args, std::ostream& fout) {
     if (!k) {
         return kGebruik;
     }
-    if (k->lijst != "deelnemerslijst") {
+    if (k->lijst != "deelnemerslijst" && k->lijst != "aantal") {
         fout << "zul-cli: de lijst " << k->lijst << " is nog niet beschikbaar als PDF\n";
         return kFout;
     }
@@ -165,7 +166,11 @@ int Pdf(const std::vector<std::string>& args, std::ostream& fout) {
     afdruk::Document document;
     document.Titel = p.Wedstrijd->Naam.str();
     afdruk::Afdruk a(document);
-    afdruk::DrukDeelnemerslijsten(a, p, *keuze);
+    if (k->lijst == "aantal") {
+        afdruk::DrukAantalDeelnemers(a, p, *keuze);
+    } else {
+        afdruk::DrukDeelnemerslijsten(a, p, *keuze);
+    }
     if (document.Paginas.empty()) {
         // Events without entries: still a file, one empty page.
         document.Paginas.emplace_back();
