@@ -98,6 +98,22 @@ TEST_F(PdfOpdracht, KeuzeVanCategorieEnOnderdeel) {
     EXPECT_EQ(tekst.find("Jongens"), std::string::npos);
 }
 
+TEST_F(PdfOpdracht, AantalDeelnemersPerOnderdeel) {
+    const Uitkomst u =
+        Pdf({"--lijst", "aantal", "--categorie", "meisjes pupillen a", ZUL_VOORBEELD, Uit()});
+    ASSERT_EQ(u.code, 0) << u.uit;
+    const std::string tekst = TekstVan(Uit());
+    // The total covers the whole meet, whatever the choice.
+    EXPECT_EQ(tekst.rfind("Totaal aantal deelnemers alle categorieën: ", 0), 0u) << tekst;
+    for (const char* regel :
+         {"Meisjes pupillen A\n", "Aantal deelnemers 60m: ", "Aantal deelnemers Balwerpen: ",
+          "Aantal deelnemers 4x60m: 2 ploegen"}) {
+        EXPECT_NE(tekst.find(regel), std::string::npos) << regel << '\n' << tekst;
+    }
+    EXPECT_LT(tekst.find("Aantal deelnemers 60m: "), tekst.find("Aantal deelnemers Balwerpen: "));
+    EXPECT_EQ(tekst.find("Jongens"), std::string::npos);
+}
+
 TEST_F(PdfOpdracht, FouteKeuzesEnFoutGebruik) {
     struct Geval {
         std::vector<std::string> args;
