@@ -21,7 +21,7 @@ constexpr const char* kGebruik = "gebruik:\n"
                                  "  zul-cli dump BESTAND\n"
                                  "  zul-cli check [--herstel] BESTAND.zul\n"
                                  "  zul-cli save [--herstel] IN.zul UIT.zul\n"
-                                 "  zul-cli pdf [--lijst deelnemerslijst] [--categorie NAAM]\n"
+                                 "  zul-cli pdf [--lijst deelnemerslijst|aantal] [--categorie NAAM]\n"
                                  "              [--onderdeel NAAM] IN.zul UIT.pdf\n";
 
 int Gebruik(const std::string& waarom) {
