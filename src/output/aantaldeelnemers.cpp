@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "model/uitslagenlijst.h"
+#include "output/onderdeelrun.h"
+
 namespace zul::afdruk {
 
 namespace {
@@ -24,19 +27,6 @@ std::string TotaalRegel(const TWedstrijd& w) {
 }
 
 } // namespace
-
-int AantalPloegen(const std::vector<THUitslagen>& uitslagen) {
-    int ploegen = 0;
-    const THUitslagen* vorige = nullptr;
-    for (const THUitslagen& rij : uitslagen) {
-        if (vorige == nullptr || rij.PloegNummer != vorige->PloegNummer ||
-            rij.Licentienummer != vorige->Licentienummer) {
-            ++ploegen;
-        }
-        vorige = &rij;
-    }
-    return ploegen;
-}
 
 void PrintAantalDeelnemers(Afdruk& a, Programma& p, const TOnderdeel& onderdeel,
                            std::string_view categorieNaam, int teller, bool eerste) {
@@ -64,36 +54,12 @@ void PrintAantalDeelnemers(Afdruk& a, Programma& p, const TOnderdeel& onderdeel,
 }
 
 int DrukAantalDeelnemers(Afdruk& a, Programma& p, const std::vector<OnderdeelPositie>& keuze) {
-    const int bewaardeCategorie = p.HuidigeCategorie;
-    const int bewaardOnderdeel = p.HuidigOnderdeel;
-    const int bewaardSub = p.HuidigSubOnderdeel;
-    a.document().Paginas.clear();
-    int gedrukt = 0;
-    int teller = 0;
-    int vorigeCategorie = -1;
-    for (const OnderdeelPositie& positie : keuze) {
-        TOnderdeel* onderdeel = OnderdeelOp(*p.Wedstrijd, positie);
-        if (onderdeel == nullptr) {
-            continue;
-        }
-        if (positie.Categorie != vorigeCategorie) {
-            vorigeCategorie = positie.Categorie;
-            teller = 0;
-        }
-        p.HuidigeCategorie = positie.Categorie;
-        p.HuidigOnderdeel = positie.Onderdeel;
-        p.HuidigSubOnderdeel = -1;
-        VulUitslagenLijst(p, *onderdeel, true, false);
-        ++teller;
-        const auto& categorie =
-            *p.Wedstrijd->Categorieen[static_cast<std::size_t>(positie.Categorie)];
-        PrintAantalDeelnemers(a, p, *onderdeel, categorie.Naam.view(), teller, gedrukt == 0);
-        ++gedrukt;
-    }
-    p.HuidigeCategorie = bewaardeCategorie;
-    p.HuidigOnderdeel = bewaardOnderdeel;
-    p.HuidigSubOnderdeel = bewaardSub;
-    return gedrukt;
+    return DrukPerOnderdeel(a, p, keuze, false,
+                            [&a, &p](const TOnderdeel& onderdeel, const OnderdeelPositie&,
+                                     std::string_view categorieNaam, int teller, bool eerste) {
+                                PrintAantalDeelnemers(a, p, onderdeel, categorieNaam, teller,
+                                                      eerste);
+                            });
 }
 
 } // namespace zul::afdruk

@@ -11,10 +11,6 @@
 
 namespace zul::afdruk {
 
-// The number of relay teams in a working list: a new team starts wherever
-// the team key (PloegNummer, Licentienummer) differs from the row before.
-int AantalPloegen(const std::vector<THUitslagen>& uitslagen);
-
 // Prints the count line of `onderdeel`, whose working list p.Uitslagen has
 // been built. With `eerste` a fresh portrait preview starts with the meet's
 // totals; with `teller` 1 the category name goes above the line.

@@ -2,6 +2,7 @@
 
 #include "model/sorteringen.h"
 #include "output/koppen.h"
+#include "output/onderdeelrun.h"
 
 namespace zul::afdruk {
 
@@ -62,39 +63,12 @@ std::vector<OnderdeelPositie> KiesOnderdelen(const TWedstrijd& w, int categorie,
 }
 
 int DrukDeelnemerslijsten(Afdruk& a, Programma& p, const std::vector<OnderdeelPositie>& keuze) {
-    const int bewaardeCategorie = p.HuidigeCategorie;
-    const int bewaardOnderdeel = p.HuidigOnderdeel;
-    const int bewaardSub = p.HuidigSubOnderdeel;
-    a.document().Paginas.clear();
-    int gedrukt = 0;
-    int teller = 0;
-    int vorigeCategorie = -1;
-    for (const OnderdeelPositie& positie : keuze) {
-        TOnderdeel* onderdeel = OnderdeelOp(*p.Wedstrijd, positie);
-        if (onderdeel == nullptr) {
-            continue;
-        }
-        if (positie.Categorie != vorigeCategorie) {
-            vorigeCategorie = positie.Categorie;
-            teller = 0;
-        }
-        p.HuidigeCategorie = positie.Categorie;
-        p.HuidigOnderdeel = positie.Onderdeel;
-        p.HuidigSubOnderdeel = -1;
-        VulUitslagenLijst(p, *onderdeel, true, false);
-        if (!p.Uitslagen.empty()) {
-            ++teller;
-            const auto& categorie =
-                *p.Wedstrijd->Categorieen[static_cast<std::size_t>(positie.Categorie)];
-            PrintDeelnemerslijst(a, p, *onderdeel, categorie.Naam.view(), teller, positie.Onderdeel,
-                                 gedrukt == 0);
-            ++gedrukt;
-        }
-    }
-    p.HuidigeCategorie = bewaardeCategorie;
-    p.HuidigOnderdeel = bewaardOnderdeel;
-    p.HuidigSubOnderdeel = bewaardSub;
-    return gedrukt;
+    return DrukPerOnderdeel(a, p, keuze, true,
+                            [&a, &p](const TOnderdeel& onderdeel, const OnderdeelPositie& positie,
+                                     std::string_view categorieNaam, int teller, bool eerste) {
+                                PrintDeelnemerslijst(a, p, onderdeel, categorieNaam, teller,
+                                                     positie.Onderdeel, eerste);
+                            });
 }
 
 } // namespace zul::afdruk

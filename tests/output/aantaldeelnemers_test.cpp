@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/uitslagenlijst.h"
 #include "output/deelnemerslijst.h"
 #include "support/scripted_gebruiker.h"
 
