@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "events/series.h"
@@ -114,6 +115,12 @@ class SerieIndelingPagina : public Pagina {
     void GaNaarCursorRij(bool hadFocus);
     bool CursorInRijen() const;
     void ZetRijTerug(QLineEdit* veld, int waarde);
+    // The row a changed heat or lane edit stands for; nullptr while the
+    // page fills itself, for an empty edit or past the list.
+    THUitslagen* GewijzigdeRij(int rij, QLineEdit* veld);
+    // The whole number typed, 0 to `maximum`; otherwise the message, the
+    // row's own value shown again, and nothing.
+    std::optional<int> LeesRijGetal(QLineEdit* veld, int huidig, int maximum, const char* bereik);
     // The selection the rows were built for.
     void HerstelKeuze();
     void KiesOpnieuw();

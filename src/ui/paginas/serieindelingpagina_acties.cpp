@@ -9,6 +9,8 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
+#include <limits>
+#include <optional>
 
 #include <algorithm>
 #include <array>
@@ -71,48 +73,49 @@ void SerieIndelingPagina::ZetRijTerug(QLineEdit* veld, int waarde) {
     p.PaginaGevuld = 1;
 }
 
-void SerieIndelingPagina::EditSerieNrChange(int rij) {
+THUitslagen* SerieIndelingPagina::GewijzigdeRij(int rij, QLineEdit* veld) {
     Programma& p = venster_.programma();
     if (p.PaginaGevuld == 0) {
-        return;
+        return nullptr;
     }
     p.PaginaWijziging = 6;
-    QLineEdit* veld = SerieEdit(rij);
     const auto i = static_cast<std::size_t>((HuidigePagina - 1) * kRijen + rij - 1);
     if (veld->text().isEmpty() || i >= p.Uitslagen.size()) {
-        return;
+        return nullptr;
     }
-    THUitslagen& r = p.Uitslagen[i];
+    return &p.Uitslagen[i];
+}
+
+std::optional<int> SerieIndelingPagina::LeesRijGetal(QLineEdit* veld, int huidig, int maximum,
+                                                     const char* bereik) {
     bool getal = false;
     const int waarde = veld->text().toInt(&getal);
-    if (!getal || waarde < 0 || waarde > MaxSerieNummer) {
-        p.gebruiker().meld(Soort::Fout, getal ? kSerieBereik : GeenGetal(veld->text()));
-        ZetRijTerug(veld, r.Serie);
-        return;
+    if (!getal || waarde < 0 || waarde > maximum) {
+        venster_.programma().gebruiker().meld(Soort::Fout,
+                                              getal ? bereik : GeenGetal(veld->text()));
+        ZetRijTerug(veld, huidig);
+        return std::nullopt;
     }
-    r.Serie = static_cast<std::uint8_t>(waarde);
+    return waarde;
+}
+
+void SerieIndelingPagina::EditSerieNrChange(int rij) {
+    QLineEdit* veld = SerieEdit(rij);
+    if (THUitslagen* r = GewijzigdeRij(rij, veld)) {
+        if (const auto waarde = LeesRijGetal(veld, r->Serie, MaxSerieNummer, kSerieBereik)) {
+            r->Serie = static_cast<std::uint8_t>(*waarde);
+        }
+    }
 }
 
 void SerieIndelingPagina::EditBaanNrChange(int rij) {
-    Programma& p = venster_.programma();
-    if (p.PaginaGevuld == 0) {
-        return;
-    }
-    p.PaginaWijziging = 6;
     QLineEdit* veld = BaanEdit(rij);
-    const auto i = static_cast<std::size_t>((HuidigePagina - 1) * kRijen + rij - 1);
-    if (veld->text().isEmpty() || i >= p.Uitslagen.size()) {
-        return;
+    if (THUitslagen* r = GewijzigdeRij(rij, veld)) {
+        if (const auto waarde =
+                LeesRijGetal(veld, r->Baan, std::numeric_limits<int>::max(), kBaanBereik)) {
+            r->Baan = *waarde;
+        }
     }
-    THUitslagen& r = p.Uitslagen[i];
-    bool getal = false;
-    const int waarde = veld->text().toInt(&getal);
-    if (!getal || waarde < 0) {
-        p.gebruiker().meld(Soort::Fout, getal ? kBaanBereik : GeenGetal(veld->text()));
-        ZetRijTerug(veld, r.Baan);
-        return;
-    }
-    r.Baan = waarde;
 }
 
 bool SerieIndelingPagina::eventFilter(QObject* object, QEvent* event) {
