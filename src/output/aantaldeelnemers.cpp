@@ -53,13 +53,15 @@ void PrintAantalDeelnemers(Afdruk& a, Programma& p, const TOnderdeel& onderdeel,
     a.PrintY += kStap;
 }
 
-int DrukAantalDeelnemers(Afdruk& a, Programma& p, const std::vector<OnderdeelPositie>& keuze) {
-    return DrukPerOnderdeel(a, p, keuze, false,
-                            [&a, &p](const TOnderdeel& onderdeel, const OnderdeelPositie&,
-                                     std::string_view categorieNaam, int teller, bool eerste) {
-                                PrintAantalDeelnemers(a, p, onderdeel, categorieNaam, teller,
-                                                      eerste);
-                            });
+int DrukAantalDeelnemers(Afdruk& a, Programma& p, const std::vector<OnderdeelPositie>& keuze,
+                         const Voortgang& voortgang) {
+    return DrukPerOnderdeel(
+        a, p, keuze, false,
+        [&a, &p](const TOnderdeel& onderdeel, const OnderdeelPositie&,
+                 std::string_view categorieNaam, int teller, bool eerste) {
+            PrintAantalDeelnemers(a, p, onderdeel, categorieNaam, teller, eerste);
+        },
+        voortgang);
 }
 
 } // namespace zul::afdruk

@@ -8,6 +8,7 @@
 #include "events/vuluitslagen.h"
 #include "model/programma.h"
 #include "output/afdruk.h"
+#include "output/onderdeelrun.h"
 
 namespace zul::afdruk {
 
@@ -20,6 +21,7 @@ void PrintAantalDeelnemers(Afdruk& a, Programma& p, const TOnderdeel& onderdeel,
 // The entry counts of these events into a fresh document, every event
 // counted, with or without entries. The selection of `p` is the same
 // afterwards. Returns the number of events printed.
-int DrukAantalDeelnemers(Afdruk& a, Programma& p, const std::vector<OnderdeelPositie>& keuze);
+int DrukAantalDeelnemers(Afdruk& a, Programma& p, const std::vector<OnderdeelPositie>& keuze,
+                         const Voortgang& voortgang = {});
 
 } // namespace zul::afdruk

@@ -62,13 +62,15 @@ std::vector<OnderdeelPositie> KiesOnderdelen(const TWedstrijd& w, int categorie,
     return keuze;
 }
 
-int DrukDeelnemerslijsten(Afdruk& a, Programma& p, const std::vector<OnderdeelPositie>& keuze) {
-    return DrukPerOnderdeel(a, p, keuze, true,
-                            [&a, &p](const TOnderdeel& onderdeel, const OnderdeelPositie& positie,
-                                     std::string_view categorieNaam, int teller, bool eerste) {
-                                PrintDeelnemerslijst(a, p, onderdeel, categorieNaam, teller,
-                                                     positie.Onderdeel, eerste);
-                            });
+int DrukDeelnemerslijsten(Afdruk& a, Programma& p, const std::vector<OnderdeelPositie>& keuze,
+                          const Voortgang& voortgang) {
+    return DrukPerOnderdeel(
+        a, p, keuze, true,
+        [&a, &p](const TOnderdeel& onderdeel, const OnderdeelPositie& positie,
+                 std::string_view categorieNaam, int teller, bool eerste) {
+            PrintDeelnemerslijst(a, p, onderdeel, categorieNaam, teller, positie.Onderdeel, eerste);
+        },
+        voortgang);
 }
 
 } // namespace zul::afdruk

@@ -9,6 +9,7 @@
 #include "events/vuluitslagen.h"
 #include "model/programma.h"
 #include "output/afdruk.h"
+#include "output/onderdeelrun.h"
 
 namespace zul::afdruk {
 
@@ -31,6 +32,7 @@ std::vector<OnderdeelPositie> KiesOnderdelen(const TWedstrijd& wedstrijd, int ca
 // event's working list built anew from its entries. The selection of `p`
 // is the same afterwards; the working list holds the last event's rows.
 // Returns the number of lists printed.
-int DrukDeelnemerslijsten(Afdruk& a, Programma& p, const std::vector<OnderdeelPositie>& keuze);
+int DrukDeelnemerslijsten(Afdruk& a, Programma& p, const std::vector<OnderdeelPositie>& keuze,
+                          const Voortgang& voortgang = {});
 
 } // namespace zul::afdruk

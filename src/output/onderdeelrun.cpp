@@ -3,7 +3,8 @@
 namespace zul::afdruk {
 
 int DrukPerOnderdeel(Afdruk& a, Programma& p, const std::vector<OnderdeelPositie>& keuze,
-                     bool alleenMetInschrijvingen, const OnderdeelAfdruk& druk) {
+                     bool alleenMetInschrijvingen, const OnderdeelAfdruk& druk,
+                     const Voortgang& voortgang) {
     const int bewaardeCategorie = p.HuidigeCategorie;
     const int bewaardOnderdeel = p.HuidigOnderdeel;
     const int bewaardSub = p.HuidigSubOnderdeel;
@@ -11,7 +12,12 @@ int DrukPerOnderdeel(Afdruk& a, Programma& p, const std::vector<OnderdeelPositie
     int gedrukt = 0;
     int teller = 0;
     int vorigeCategorie = -1;
+    int gedaan = 0;
     for (const OnderdeelPositie& positie : keuze) {
+        if (voortgang) {
+            voortgang(gedaan, static_cast<int>(keuze.size()));
+        }
+        ++gedaan;
         TOnderdeel* onderdeel = OnderdeelOp(*p.Wedstrijd, positie);
         if (onderdeel == nullptr) {
             continue;

@@ -21,10 +21,14 @@ using OnderdeelAfdruk =
     std::function<void(const TOnderdeel& onderdeel, const OnderdeelPositie& positie,
                        std::string_view categorieNaam, int teller, bool eerste)>;
 
+// Told after each event or category of a long run: done of total.
+using Voortgang = std::function<void(int gedaan, int totaal)>;
+
 // Clears the document and prints the chosen events in order; with
 // `alleenMetInschrijvingen` an event whose working list is empty is left
 // out. Returns the number of events printed.
 int DrukPerOnderdeel(Afdruk& a, Programma& p, const std::vector<OnderdeelPositie>& keuze,
-                     bool alleenMetInschrijvingen, const OnderdeelAfdruk& druk);
+                     bool alleenMetInschrijvingen, const OnderdeelAfdruk& druk,
+                     const Voortgang& voortgang = {});
 
 } // namespace zul::afdruk

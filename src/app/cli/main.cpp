@@ -3,8 +3,9 @@
 //   zul-cli check [--herstel] FILE reads with the repairs, lists the messages
 //   zul-cli save [--herstel] IN OUT  reads IN and writes OUT in the current version;
 //                                    IN is never written (OUT or OUT.bak may not be IN)
-//   zul-cli pdf [--lijst SOORT] [--categorie NAAM] [--onderdeel NAAM] IN OUT.pdf
-//                                  printed lists as a PDF
+//   zul-cli pdf [--lijst SOORT] [--categorie NAAM] [--onderdeel NAAM] [--ronde NAAM]
+//               [--etiket FILE.zet] [--diploma 1|2|3] IN OUT.pdf
+//                                  printed lists as a PDF (default: every result list)
 
 #include <exception>
 #include <iostream>
@@ -17,12 +18,15 @@
 
 namespace {
 
-constexpr const char* kGebruik = "gebruik:\n"
-                                 "  zul-cli dump BESTAND\n"
-                                 "  zul-cli check [--herstel] BESTAND.zul\n"
-                                 "  zul-cli save [--herstel] IN.zul UIT.zul\n"
-                                 "  zul-cli pdf [--lijst deelnemerslijst|aantal] [--categorie NAAM]\n"
-                                 "              [--onderdeel NAAM] IN.zul UIT.pdf\n";
+constexpr const char* kGebruik =
+    "gebruik:\n"
+    "  zul-cli dump BESTAND\n"
+    "  zul-cli check [--herstel] BESTAND.zul\n"
+    "  zul-cli save [--herstel] IN.zul UIT.zul\n"
+    "  zul-cli pdf [--lijst jurylijst|uitslagen|deelnemerslijst|etiketten|\n"
+    "               diplomas|aantal|competitiestand|tijdschema]\n"
+    "              [--categorie NAAM] [--onderdeel NAAM] [--ronde NAAM]\n"
+    "              [--etiket BESTAND.zet] [--diploma 1|2|3] IN.zul UIT.pdf\n";
 
 int Gebruik(const std::string& waarom) {
     if (!waarom.empty()) {

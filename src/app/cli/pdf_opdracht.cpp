@@ -8,10 +8,11 @@
 #include <optional>
 #include <ostream>
 
+#include "io/etiketbestand.h"
 #include "io/meetbestand.h"
 #include "opdrachten.h"
-#include "output/aantaldeelnemers.h"
 #include "output/afdruk.h"
+#include "output/afdrukkeuze.h"
 #include "output/deelnemerslijst.h"
 #include "output/schilder.h"
 
@@ -38,13 +39,17 @@ class PdfGebruiker : public Gebruiker {
     const std::string& pad_;
 };
 
+// The names of the lists, in the order of afdruk::Lijst.
 constexpr std::array kLijsten{"jurylijst", "uitslagen", "deelnemerslijst", "etiketten",
                               "diplomas",  "aantal",    "competitiestand", "tijdschema"};
 
 struct PdfKeuze {
-    std::string lijst = "uitslagen";
+    afdruk::Lijst lijst = afdruk::Lijst::Uitslagen;
     std::optional<std::string> categorie;
     std::optional<std::string> onderdeel;
+    std::optional<std::string> ronde;
+    std::optional<std::string> etiket;
+    int diploma = 0;
     std::vector<std::string> bestanden;
 };
 
@@ -53,18 +58,33 @@ std::optional<PdfKeuze> LeesArgumenten(const std::vector<std::string>& args, std
     PdfKeuze k;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--lijst" || a == "--categorie" || a == "--onderdeel") {
+        if (a == "--lijst" || a == "--categorie" || a == "--onderdeel" || a == "--ronde" ||
+            a == "--etiket" || a == "--diploma") {
             if (i + 1 >= args.size()) {
                 fout << "zul-cli: " << a << " verwacht een waarde\n";
                 return std::nullopt;
             }
             const std::string& waarde = args[++i];
             if (a == "--lijst") {
-                k.lijst = waarde;
+                const auto* gevonden = std::find(kLijsten.begin(), kLijsten.end(), waarde);
+                if (gevonden == kLijsten.end()) {
+                    fout << "zul-cli: onbekende lijst " << waarde << '\n';
+                    return std::nullopt;
+                }
+                k.lijst = static_cast<afdruk::Lijst>(gevonden - kLijsten.begin());
             } else if (a == "--categorie") {
                 k.categorie = waarde;
-            } else {
+            } else if (a == "--onderdeel") {
                 k.onderdeel = waarde;
+            } else if (a == "--ronde") {
+                k.ronde = waarde;
+            } else if (a == "--etiket") {
+                k.etiket = waarde;
+            } else if (waarde == "1" || waarde == "2" || waarde == "3") {
+                k.diploma = waarde[0] - '1';
+            } else {
+                fout << "zul-cli: --diploma verwacht 1, 2 of 3\n";
+                return std::nullopt;
             }
         } else if (a.rfind("--", 0) == 0) {
             fout << "zul-cli: onbekende optie " << a << '\n';
@@ -73,19 +93,23 @@ std::optional<PdfKeuze> LeesArgumenten(const std::vector<std::string>& args, std
             k.bestanden.push_back(a);
         }
     }
-    if (std::find(kLijsten.begin(), kLijsten.end(), k.lijst) == kLijsten.end()) {
-        fout << "zul-cli: onbekende lijst " << k.lijst << '\n';
-        return std::nullopt;
-    }
     if (k.bestanden.size() != 2) {
         fout << "zul-cli: pdf verwacht een wedstrijdbestand en een PDF-bestand\n";
+        return std::nullopt;
+    }
+    if (k.lijst == afdruk::Lijst::Etiketten && !k.etiket) {
+        fout << "zul-cli: etiketten vragen een etiket formaat: --etiket BESTAND.zet\n";
+        return std::nullopt;
+    }
+    if (k.ronde && !k.onderdeel) {
+        fout << "zul-cli: --ronde vraagt ook --onderdeel\n";
         return std::nullopt;
     }
     return k;
 }
 
-// The events the names choose; a message and nullopt when a name matches
-// nothing.
+// The events the names choose, each with the named round or part; a
+// message and nullopt when a name matches nothing.
 std::optional<std::vector<OnderdeelPositie>> KiesOpNaam(const TWedstrijd& w, const PdfKeuze& k,
                                                         std::ostream& fout) {
     int categorie = -1;
@@ -112,6 +136,25 @@ std::optional<std::vector<OnderdeelPositie>> KiesOpNaam(const TWedstrijd& w, con
                  << (k.categorie ? " in deze categorie" : " in de wedstrijd") << '\n';
             return std::nullopt;
         }
+    }
+    if (k.ronde) {
+        std::vector<OnderdeelPositie> rondes;
+        for (OnderdeelPositie pos : keuze) {
+            const TOnderdeel* onderdeel = OnderdeelOp(w, pos);
+            for (int r = 0; onderdeel != nullptr && r < onderdeel->AantalSubOnderdelen(); ++r) {
+                if (GelijkOngeachtHoofdletters(onderdeel->SubOnderdeel(r)->Naam.view(), *k.ronde)) {
+                    pos.SubOnderdeel = r;
+                    rondes.push_back(pos);
+                    break;
+                }
+            }
+        }
+        if (rondes.empty()) {
+            fout << "zul-cli: het onderdeel \"" << *k.onderdeel << "\" heeft geen ronde of deel \""
+                 << *k.ronde << "\"\n";
+            return std::nullopt;
+        }
+        keuze = std::move(rondes);
     }
     return keuze;
 }
@@ -145,12 +188,21 @@ int Pdf(const std::vector<std::string>& args, std::ostream& fout) {
     if (!k) {
         return kGebruik;
     }
-    if (k->lijst != "deelnemerslijst" && k->lijst != "aantal") {
-        fout << "zul-cli: de lijst " << k->lijst << " is nog niet beschikbaar als PDF\n";
-        return kFout;
-    }
     const std::string& in = k->bestanden[0];
     const std::string& uit = k->bestanden[1];
+    afdruk::AfdrukKeuze keuze;
+    keuze.lijst = k->lijst;
+    keuze.diplomaFormaat = k->diploma;
+    if (k->etiket) {
+        const GelezenEtiket etiket = LeesEtiketBestand(*k->etiket);
+        if (!etiket.Gelezen()) {
+            MeldFout(fout, *k->etiket,
+                     etiket.Melding.empty() ? std::string("het bestand bestaat niet.")
+                                            : etiket.Melding);
+            return kFout;
+        }
+        keuze.etiket = etiket.Etiket;
+    }
     PdfGebruiker g(fout, in);
     Programma p(g);
     LeesOpties opties;
@@ -158,21 +210,20 @@ int Pdf(const std::vector<std::string>& args, std::ostream& fout) {
     if (!LeesWedstrijd(p, in, opties).Gelezen()) {
         return kFout;
     }
-    const auto keuze = KiesOpNaam(*p.Wedstrijd, *k, fout);
-    if (!keuze) {
-        return kFout;
+    if (k->categorie || k->onderdeel) {
+        const auto posities = KiesOpNaam(*p.Wedstrijd, *k, fout);
+        if (!posities) {
+            return kFout;
+        }
+        keuze.posities = *posities;
     }
     ZorgVoorToepassing();
     afdruk::Document document;
     document.Titel = p.Wedstrijd->Naam.str();
     afdruk::Afdruk a(document);
-    if (k->lijst == "aantal") {
-        afdruk::DrukAantalDeelnemers(a, p, *keuze);
-    } else {
-        afdruk::DrukDeelnemerslijsten(a, p, *keuze);
-    }
+    afdruk::BouwAfdruk(a, p, keuze);
     if (document.Paginas.empty()) {
-        // Events without entries: still a file, one empty page.
+        // A choice without entries: still a file, one empty page.
         document.Paginas.emplace_back();
     }
     const QString fout_ = afdruk::SchrijfPdf(document, QString::fromStdString(uit));
