@@ -4,6 +4,7 @@
 
 #include "output/aantaldeelnemers.h"
 #include "output/deelnemerslijst.h"
+#include "output/tijdschema.h"
 
 namespace zul::afdruk {
 
@@ -46,6 +47,7 @@ int BouwAfdruk(Afdruk& a, Programma& p, const AfdrukKeuze& keuze, const Voortgan
     const std::vector<OnderdeelPositie> onderdelen = GekozenOnderdelen(*p.Wedstrijd, keuze);
     int gemaakt = 0;
     switch (keuze.lijst) {
+    case Lijst::Tijdschema: gemaakt = PrintTijdschema(a, p) > 0 ? 1 : 0; break;
     case Lijst::Deelnemerslijst:
         gemaakt = DrukDeelnemerslijsten(a, p, onderdelen, voortgang);
         break;
@@ -56,8 +58,7 @@ int BouwAfdruk(Afdruk& a, Programma& p, const AfdrukKeuze& keuze, const Voortgan
     case Lijst::Uitslagen:
     case Lijst::Etiketten:
     case Lijst::Diplomas:
-    case Lijst::Competitiestanden:
-    case Lijst::Tijdschema: break;
+    case Lijst::Competitiestanden: break;
     }
     return gemaakt;
 }

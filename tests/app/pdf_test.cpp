@@ -114,6 +114,20 @@ TEST_F(PdfOpdracht, AantalDeelnemersPerOnderdeel) {
     EXPECT_EQ(tekst.find("Jongens"), std::string::npos);
 }
 
+TEST_F(PdfOpdracht, TijdschemaInStartvolgorde) {
+    const Uitkomst u = Pdf({"--lijst", "tijdschema", ZUL_VOORBEELD, Uit()});
+    ASSERT_EQ(u.code, 0) << u.uit;
+    const std::string tekst = TekstVan(Uit());
+    EXPECT_EQ(
+        tekst.rfind("Zomerwedstrijd Zandvoorde - AV De Zandloper - Zandvoorde\nTijdschema", 0), 0u)
+        << tekst;
+    const auto eerste = tekst.find("09.30    Jongens pupillen A");
+    const auto deel = tekst.find("Jongens junioren D         Vierkamp - 60m");
+    EXPECT_NE(eerste, std::string::npos) << tekst;
+    EXPECT_NE(deel, std::string::npos) << tekst;
+    EXPECT_LT(eerste, deel);
+}
+
 TEST_F(PdfOpdracht, FouteKeuzesEnFoutGebruik) {
     struct Geval {
         std::vector<std::string> args;
