@@ -4,6 +4,7 @@
 
 #include "output/aantaldeelnemers.h"
 #include "output/deelnemerslijst.h"
+#include "output/etiketten.h"
 #include "output/tijdschema.h"
 
 namespace zul::afdruk {
@@ -54,9 +55,9 @@ int BouwAfdruk(Afdruk& a, Programma& p, const AfdrukKeuze& keuze, const Voortgan
     case Lijst::AantalDeelnemers:
         gemaakt = DrukAantalDeelnemers(a, p, onderdelen, voortgang);
         break;
+    case Lijst::Etiketten: gemaakt = DrukEtiketten(a, p, keuze, voortgang); break;
     case Lijst::Jurylijst:
     case Lijst::Uitslagen:
-    case Lijst::Etiketten:
     case Lijst::Diplomas:
     case Lijst::Competitiestanden: break;
     }

@@ -19,7 +19,9 @@ inline constexpr std::uint32_t kZwart = 0xFF000000;
 // vertically, and shortened with an ellipsis when it does not fit (a text
 // marked Verkleinen is first drawn smaller, down to 3/4 of its size);
 // without one it starts at (X, Y), its top-left corner, and runs as long
-// as it is.
+// as it is. A boxed text marked Afbreken is instead wrapped at word
+// boundaries inside its box, top-aligned; lines that do not fit under
+// each other are left out.
 struct TekstItem {
     double X = 0;
     double Y = 0;
@@ -32,6 +34,7 @@ struct TekstItem {
     std::uint32_t Kleur = kZwart; // ARGB
     Uitlijning Uitlijnen = Uitlijning::Links;
     bool Verkleinen = false;
+    bool Afbreken = false;
 };
 
 struct LijnItem {

@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -56,6 +57,30 @@ QString Elideer(const QFont& font, QPaintDevice* apparaat, const TekstItem& t, d
     return maat.elidedText(tekst, Qt::ElideRight, t.Breedte * perMm);
 }
 
+// Lays a wrapped text out in its box from the top, each line as wide as
+// the box; returns how many lines fit under each other.
+int LegAfgebrokenUit(QTextLayout& layout, const TekstItem& t, double perMm) {
+    QTextOption optie(Horizontaal(t.Uitlijnen));
+    optie.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(optie);
+    const double breedte = t.Breedte * perMm;
+    const double hoogte = t.Hoogte * perMm + 0.01;
+    int passend = 0;
+    double y = 0;
+    layout.beginLayout();
+    for (QTextLine regel = layout.createLine(); regel.isValid(); regel = layout.createLine()) {
+        regel.setLineWidth(breedte);
+        regel.setPosition(QPointF(0, y));
+        y += regel.height();
+        if (y > hoogte) {
+            break;
+        }
+        ++passend;
+    }
+    layout.endLayout();
+    return passend;
+}
+
 } // namespace
 
 QString Lettertype(const std::string& naam) {
@@ -75,6 +100,16 @@ QString ZichtbareTekst(const TekstItem& tekst, double dpi) {
     const int perMeter = static_cast<int>(std::lround(dpi / 0.0254));
     beeld.setDotsPerMeterX(perMeter);
     beeld.setDotsPerMeterY(perMeter);
+    if (tekst.Afbreken && tekst.Breedte > 0) {
+        QTextLayout layout(QString::fromStdString(tekst.Tekst), Font(tekst), &beeld);
+        const int passend = LegAfgebrokenUit(layout, tekst, dpi / 25.4);
+        QStringList regels;
+        for (int i = 0; i < passend; ++i) {
+            const QTextLine regel = layout.lineAt(i);
+            regels.push_back(layout.text().mid(regel.textStart(), regel.textLength()).trimmed());
+        }
+        return regels.join(QChar('\n'));
+    }
     return Elideer(PassendFont(tekst, &beeld, dpi / 25.4), &beeld, tekst, dpi / 25.4);
 }
 
@@ -100,6 +135,15 @@ void TekenPagina(QPainter& painter, const Pagina& pagina) {
         painter.drawLine(punt(l.X1, l.Y1), punt(l.X2, l.Y2));
     }
     for (const TekstItem& t : pagina.Teksten) {
+        if (t.Afbreken && t.Breedte > 0) {
+            QTextLayout layout(QString::fromStdString(t.Tekst), Font(t), apparaat);
+            const int passend = LegAfgebrokenUit(layout, t, perMm);
+            painter.setPen(Kleur(t.Kleur));
+            for (int i = 0; i < passend; ++i) {
+                layout.lineAt(i).draw(&painter, punt(t.X, t.Y));
+            }
+            continue;
+        }
         const QFont font = PassendFont(t, apparaat, perMm);
         painter.setFont(font);
         painter.setPen(Kleur(t.Kleur));

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <QStringList>
 
 #include "output/pagina.h"
 
@@ -17,7 +18,8 @@ namespace zul::afdruk {
 QString Lettertype(const std::string& naam);
 
 // The text as it is drawn in its box: shortened with "…" when it does not
-// fit; texts without a box are drawn whole.
+// fit; texts without a box are drawn whole. A wrapped text gives the
+// lines that fit its box, joined by line breaks.
 QString ZichtbareTekst(const TekstItem& tekst, double dpi);
 
 // Draws `pagina` on the painter's device, its top-left corner at the

@@ -64,6 +64,11 @@ class PdfOpdracht : public ::testing::Test {
     std::string PdfInfo(const std::string& pdf) const {
         return Voer("pdfinfo " + Aanhalen(pdf)).uit;
     }
+    int Paginas(const std::string& pdf) const {
+        const std::string info = PdfInfo(pdf);
+        const auto plek = info.find("Pages:");
+        return plek == std::string::npos ? -1 : std::stoi(info.substr(plek + 6));
+    }
 
     fs::path map_;
 };
@@ -126,6 +131,46 @@ TEST_F(PdfOpdracht, TijdschemaInStartvolgorde) {
     EXPECT_NE(eerste, std::string::npos) << tekst;
     EXPECT_NE(deel, std::string::npos) << tekst;
     EXPECT_LT(eerste, deel);
+}
+
+// A label format shipped in the repository's etiket folder.
+std::string MeegeleverdEtiket(const char* naam) {
+    return (fs::path(__FILE__).parent_path().parent_path().parent_path() / "etiket" / naam)
+        .string();
+}
+
+TEST_F(PdfOpdracht, EtikettenMetDeMeegeleverdeFormaten) {
+    struct Geval {
+        const char* formaat;
+        int perVel;
+    };
+    const Geval gevallen[] = {{"3 x 8 etiketten 70 x 37 mm.zet", 24},
+                              {"2 x 8 etiketten 105 x 37 mm.zet", 16}};
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.formaat);
+        const std::string zet = MeegeleverdEtiket(g.formaat);
+        ASSERT_TRUE(fs::exists(zet)) << zet;
+        Uitkomst u = Pdf({"--lijst", "etiketten", "--etiket", zet, "--categorie",
+                          "Meisjes pupillen A", ZUL_VOORBEELD, Uit()});
+        ASSERT_EQ(u.code, 0) << u.uit;
+        std::string tekst = TekstVan(Uit());
+        for (const char* regel : {"201 - Lotte Smit", "AV Olympia Dalwijk", "218 - Elin Wolters",
+                                  "Meisjes pupillen A:"}) {
+            EXPECT_NE(tekst.find(regel), std::string::npos) << regel << '\n' << tekst;
+        }
+        EXPECT_EQ(tekst.find("Jongens"), std::string::npos) << tekst;
+        EXPECT_EQ(Paginas(Uit()), (18 + g.perVel - 1) / g.perVel);
+
+        // The whole meet, category by category: one label per participant.
+        fs::remove(Uit());
+        u = Pdf({"--lijst", "etiketten", "--etiket", zet, ZUL_VOORBEELD, Uit()});
+        ASSERT_EQ(u.code, 0) << u.uit;
+        tekst = TekstVan(Uit());
+        EXPECT_LT(tekst.find("101 - Jasper Smits"), tekst.find("201 - Lotte Smit"));
+        EXPECT_NE(tekst.find("Jongens junioren D: - Vierkamp"), std::string::npos) << tekst;
+        EXPECT_EQ(Paginas(Uit()), (150 + g.perVel - 1) / g.perVel);
+        fs::remove(Uit());
+    }
 }
 
 TEST_F(PdfOpdracht, FouteKeuzesEnFoutGebruik) {

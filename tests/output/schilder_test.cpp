@@ -81,6 +81,39 @@ TEST(Schilder, TekstDieNietInZijnVakPastKrijgtEenWeglatingsteken) {
     EXPECT_EQ(Inkt(beeld, 50.5, 50, 40, 5), 0);
 }
 
+TEST(Schilder, AfgebrokenTekstBlijftBinnenZijnVak) {
+    TekstItem t;
+    t.X = 30;
+    t.Y = 50;
+    t.Breedte = 40;
+    t.Hoogte = 10;
+    t.Afbreken = true;
+    t.Tekst = "Meisjes pupillen A:  - 60m - Verspringen - Balwerpen - 600m - Hoogspringen - "
+              "Kogelstoten - Speerwerpen - Discuswerpen";
+    const QStringList regels = ZichtbareTekst(t, kDpi).split('\n');
+    // Broken at blanks into more than one line, and not all of it fits.
+    ASSERT_GE(regels.size(), 2) << regels.join('|').toStdString();
+    EXPECT_EQ(regels.front().left(8), "Meisjes ");
+    const QString samen = regels.join(' ');
+    EXPECT_TRUE(QString::fromStdString(t.Tekst).simplified().startsWith(samen.simplified()))
+        << samen.toStdString();
+    EXPECT_FALSE(samen.contains("Discuswerpen")) << samen.toStdString();
+
+    Pagina p;
+    p.Teksten.push_back(t);
+    const QImage beeld = PaginaAlsBeeld(p, kDpi);
+    EXPECT_GT(Inkt(beeld, 30, 50, 40, 4), 20); // first line
+    EXPECT_GT(Inkt(beeld, 30, 54, 40, 6), 20); // the next below it
+    EXPECT_EQ(Inkt(beeld, 70.5, 45, 40, 20), 0);
+    EXPECT_EQ(Inkt(beeld, 20, 60.5, 100, 30), 0);
+    EXPECT_EQ(Inkt(beeld, 20, 40, 100, 9.5), 0);
+    EXPECT_EQ(Inkt(beeld, 15, 50, 14.5, 10), 0);
+
+    // A box lower than one line shows nothing.
+    t.Hoogte = 1;
+    EXPECT_EQ(ZichtbareTekst(t, kDpi), QString());
+}
+
 TEST(Schilder, ArialWordtLiberationSansAlsDieErIs) {
     const bool liberation = QFontDatabase::families().contains("Liberation Sans");
     EXPECT_EQ(Lettertype("Arial"), liberation ? "Liberation Sans" : "Arial");
