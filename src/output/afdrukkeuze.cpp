@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "output/aantaldeelnemers.h"
+#include "output/competitiestand.h"
 #include "output/deelnemerslijst.h"
+#include "output/diplomas.h"
 
 namespace zul::afdruk {
 
@@ -52,11 +54,11 @@ int BouwAfdruk(Afdruk& a, Programma& p, const AfdrukKeuze& keuze, const Voortgan
     case Lijst::AantalDeelnemers:
         gemaakt = DrukAantalDeelnemers(a, p, onderdelen, voortgang);
         break;
+    case Lijst::Diplomas: gemaakt = DrukDiplomas(a, p, keuze, voortgang); break;
+    case Lijst::Competitiestanden: gemaakt = DrukCompetitieStanden(a, p, keuze, voortgang); break;
     case Lijst::Jurylijst:
     case Lijst::Uitslagen:
     case Lijst::Etiketten:
-    case Lijst::Diplomas:
-    case Lijst::Competitiestanden:
     case Lijst::Tijdschema: break;
     }
     return gemaakt;
