@@ -27,6 +27,8 @@ bool HeeftBeginPunten(const TCategorie& categorie) {
     return false;
 }
 
+// The standings columns: the place, the team, the optional starting
+// points, one column per event and the total.
 PrintRaster StandRaster(const TWedstrijd& w, const TCategorie& categorie, bool beginPunten) {
     PrintRaster r = SetCompetitieGrid();
     if (beginPunten) {
@@ -39,6 +41,58 @@ PrintRaster StandRaster(const TWedstrijd& w, const TCategorie& categorie, bool b
     }
     r.Kolommen.push_back({"Punten", kPuntenBreedte});
     return r;
+}
+
+// A part of a table too wide for the page: the columns it takes.
+using KolomDeel = std::vector<int>;
+
+// Splits the event columns of `r` (those after the first `vast` and before
+// the last) over parts that fit `beschikbaar` pixels. Every part starts
+// with the place and the team; the first keeps every fixed column, the
+// last ends with the total.
+std::vector<KolomDeel> VerdeelKolommen(const PrintRaster& r, int vast, double beschikbaar) {
+    const int laatste = r.AantalKolommen() - 1;
+    auto breedte = [&r](int k) { return r.Kolommen[static_cast<std::size_t>(k)].Breedte; };
+    std::vector<KolomDeel> delen(1);
+    double gebruikt = 0;
+    for (int k = 0; k < vast; ++k) {
+        delen[0].push_back(k);
+        gebruikt += breedte(k);
+    }
+    const double herhaald = breedte(0) + breedte(1);
+    for (int k = vast; k < laatste; ++k) {
+        if (gebruikt + breedte(k) > beschikbaar && delen.back().size() > 2) {
+            delen.push_back({0, 1});
+            gebruikt = herhaald;
+        }
+        delen.back().push_back(k);
+        gebruikt += breedte(k);
+    }
+    if (gebruikt + breedte(laatste) > beschikbaar && delen.back().size() > 3) {
+        // The total goes with the last event rather than alone.
+        const int verplaatst = delen.back().back();
+        delen.back().pop_back();
+        delen.push_back({0, 1, verplaatst});
+    }
+    delen.back().push_back(laatste);
+    return delen;
+}
+
+PrintRaster DeelVan(const PrintRaster& r, const KolomDeel& deel) {
+    PrintRaster d = r;
+    d.Kolommen.clear();
+    d.Rijen.clear();
+    for (const int k : deel) {
+        d.Kolommen.push_back(r.Kolommen[static_cast<std::size_t>(k)]);
+    }
+    for (const auto& rij : r.Rijen) {
+        std::vector<std::string> cellen;
+        for (const int k : deel) {
+            cellen.push_back(rij[static_cast<std::size_t>(k)]);
+        }
+        d.Rijen.push_back(std::move(cellen));
+    }
+    return d;
 }
 
 } // namespace
@@ -108,7 +162,21 @@ void PrintCompetitieStand(Afdruk& a, Programma& p, const TCategorie& categorie,
     a.SchrijfKopRegel(WedstrijdRegel(w));
     a.SchrijfKopRegel(w.Datum.view());
     a.SchrijfKopRegel("(Tussen)stand competitie: " + std::string(categorieNaam));
-    a.DrukGrid();
+    // Many events make the table wider than the page; the events that do
+    // not fit follow in a table of their own below it.
+    const PrintRaster stand = a.PrintGrid;
+    const double beschikbaar = (a.HuidigePagina().Breedte() - a.PrintX - kLinks) / PixelsNaarMm(1);
+    const std::vector<KolomDeel> delen = VerdeelKolommen(stand, beginPunten ? 3 : 2, beschikbaar);
+    for (std::size_t i = 0; i < delen.size(); ++i) {
+        a.PrintGrid = DeelVan(stand, delen[i]);
+        if (i > 0 && a.PaginaAfbreken(a.PrintGrid.AantalRijen(), 0)) {
+            // Alone at the top of a page the part says whose it is.
+            a.NieuwePagina();
+            a.SchrijfKopRegel("(Tussen)stand competitie: " + std::string(categorieNaam) +
+                              " (vervolg)");
+        }
+        a.DrukGrid();
+    }
 }
 
 int DrukCompetitieStanden(Afdruk& a, Programma& p, const AfdrukKeuze& keuze,

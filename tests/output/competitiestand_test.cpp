@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -251,6 +253,78 @@ TEST_F(CompetitieStandTest, StandenVolgenElkaarEnBrekenAlsZeNietPassen) {
     EXPECT_EQ(titels[2].pagina, 1u);
     EXPECT_EQ(titels[2].y, 15 + 8);
     ASSERT_EQ(d.Paginas.size(), 2u);
+}
+
+// A4 landscape leaves 257 mm (971 pixels) between the margins.
+TEST_F(CompetitieStandTest, TeBredeTabelGaatVerderInEenTweede) {
+    struct Geval {
+        int competitieKeuze;
+        int onderdelen;
+        bool beginPunten;
+        std::vector<int> delen; // event columns per table
+    };
+    const std::vector<Geval> gevallen = {
+        {4, 12, false, {12}},   {4, 13, false, {12, 1}}, {2, 16, true, {16}},
+        {2, 17, true, {16, 1}}, {2, 19, true, {18, 1}},  {4, 30, false, {13, 13, 4}},
+    };
+    for (const Geval& g : gevallen) {
+        p.Wedstrijd->Categorieen.clear();
+        p.Wedstrijd->CompetitieKeuze = static_cast<std::uint8_t>(g.competitieKeuze);
+        std::vector<std::string> namen;
+        for (int i = 1; i <= g.onderdelen; ++i) {
+            namen.push_back("O" + std::to_string(i));
+        }
+        TCategorie& c = Categorie("Mannen Senioren", {10, 20}, namen);
+        c.Ploegen[0]->BeginPunten = g.beginPunten ? 5 : 0;
+        Inschrijving(*c.Onderdelen.back(), 1, 7);
+        DrukAlles();
+        const std::string wat = std::to_string(g.onderdelen) + " onderdelen, keuze " +
+                                std::to_string(g.competitieKeuze);
+        ASSERT_EQ(d.Paginas.size(), 1u) << wat;
+        const Pagina& pagina = d.Paginas[0];
+        std::vector<int> delen;
+        std::vector<std::string> koppen;
+        std::string laatsteKop;
+        for (const auto& t : pagina.Teksten) {
+            if (!t.Vet) {
+                continue;
+            }
+            if (t.Tekst == "Plaats") {
+                delen.push_back(0);
+            } else if (t.Tekst.size() > 1 && t.Tekst[0] == 'O' && t.Tekst[1] != ' ') {
+                ++delen.back();
+                koppen.push_back(t.Tekst);
+            }
+            laatsteKop = t.Tekst;
+        }
+        EXPECT_EQ(delen, g.delen) << wat;
+        // Every event once, in order; the total closes the last table.
+        EXPECT_EQ(koppen, namen) << wat;
+        EXPECT_EQ(laatsteKop, "Punten") << wat;
+        for (const auto& lijn : pagina.Lijnen) {
+            EXPECT_LE(lijn.X2, 277 + 1e-6) << wat;
+        }
+        // The last event's points stand in the last table with the total.
+        const auto zeven = std::find_if(pagina.Teksten.begin(), pagina.Teksten.end(),
+                                        [](const TekstItem& t) { return t.Tekst == "7"; });
+        ASSERT_NE(zeven, pagina.Teksten.end()) << wat;
+        EXPECT_EQ(std::next(zeven)->Tekst, "20") << wat;
+    }
+}
+
+TEST_F(CompetitieStandTest, VervolgBovenaanEenNieuweBladzijdeNoemtDeCategorie) {
+    Categorie("A", std::vector<int>(14, 0));
+    std::vector<std::string> namen;
+    for (int i = 1; i <= 14; ++i) {
+        namen.push_back("O" + std::to_string(i));
+    }
+    Categorie("B", std::vector<int>(8, 0), namen);
+    DrukAlles();
+    ASSERT_EQ(d.Paginas.size(), 2u);
+    const auto& boven = d.Paginas[1].Teksten.at(0);
+    EXPECT_EQ(boven.Tekst, "(Tussen)stand competitie: B (vervolg)");
+    EXPECT_EQ(boven.Y, 15);
+    EXPECT_EQ(d.Paginas[1].Teksten.at(1).Tekst, "Plaats");
 }
 
 TEST_F(CompetitieStandTest, GeenCompetitieGeenStand) {

@@ -210,6 +210,10 @@ int Pdf(const std::vector<std::string>& args, std::ostream& fout) {
     if (!LeesWedstrijd(p, in, opties).Gelezen()) {
         return kFout;
     }
+    if (k->lijst == afdruk::Lijst::Competitiestanden && !p.Wedstrijd->IsCompetitie()) {
+        fout << "zul-cli: de wedstrijd is geen competitie\n";
+        return kFout;
+    }
     if (k->categorie || k->onderdeel) {
         const auto posities = KiesOpNaam(*p.Wedstrijd, *k, fout);
         if (!posities) {
