@@ -95,7 +95,10 @@ TEST_F(CompetitieStandTest, VolgordeOpPuntenGelijkenHoudenHunPlaats) {
             namen.push_back(r.Naam);
             plaatsen.push_back(r.Plaats);
             // The index leads back to the team that scored the entries.
-            EXPECT_EQ(p.Wedstrijd->Categorieen[0]->Ploegen.at(r.Index)->Naam.str(), r.Naam);
+            EXPECT_EQ(p.Wedstrijd->Categorieen[0]
+                          ->Ploegen.at(static_cast<std::size_t>(r.Index))
+                          ->Naam.str(),
+                      r.Naam);
         }
         EXPECT_EQ(namen, g.namen) << g.punten.size() << " teams";
         EXPECT_EQ(plaatsen, g.plaatsen) << g.punten.size() << " teams";
