@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "output/aantaldeelnemers.h"
+#include "output/competitiestand.h"
 #include "output/deelnemerslijst.h"
+#include "output/diplomas.h"
 #include "output/etiketten.h"
 #include "output/tijdschema.h"
 
@@ -56,10 +58,10 @@ int BouwAfdruk(Afdruk& a, Programma& p, const AfdrukKeuze& keuze, const Voortgan
         gemaakt = DrukAantalDeelnemers(a, p, onderdelen, voortgang);
         break;
     case Lijst::Etiketten: gemaakt = DrukEtiketten(a, p, keuze, voortgang); break;
+    case Lijst::Diplomas: gemaakt = DrukDiplomas(a, p, keuze, voortgang); break;
+    case Lijst::Competitiestanden: gemaakt = DrukCompetitieStanden(a, p, keuze, voortgang); break;
     case Lijst::Jurylijst:
-    case Lijst::Uitslagen:
-    case Lijst::Diplomas:
-    case Lijst::Competitiestanden: break;
+    case Lijst::Uitslagen: break;
     }
     return gemaakt;
 }

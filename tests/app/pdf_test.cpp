@@ -173,6 +173,41 @@ TEST_F(PdfOpdracht, EtikettenMetDeMeegeleverdeFormaten) {
     }
 }
 
+TEST_F(PdfOpdracht, DiplomasInHetTweedeFormaat) {
+    const Uitkomst u = Pdf({"--lijst", "diplomas", "--diploma", "2", "--categorie",
+                            "jongens junioren d", ZUL_VOORBEELD, Uit()});
+    ASSERT_EQ(u.code, 0) << u.uit;
+    const std::string tekst = TekstVan(Uit());
+    // One landscape page per athlete with entries: the header, the parts of
+    // the combined event with their units, and its total.
+    for (const char* regel :
+         {"Jongens junioren D", "12-09-2026", "Zandvoorde", " sec", " min", " m ", "1905"}) {
+        EXPECT_NE(tekst.find(regel), std::string::npos) << regel << '\n' << tekst;
+    }
+    EXPECT_EQ(tekst.find("Meisjes"), std::string::npos);
+    const std::string info = PdfInfo(Uit());
+    EXPECT_NE(info.find("842 x 595"), std::string::npos) << info;
+    // Every page holds one athlete: its category line appears once per page.
+    std::size_t paginas = 0;
+    for (std::size_t van = 0; (van = tekst.find('\f', van)) != std::string::npos; ++van) {
+        ++paginas;
+    }
+    std::size_t categorieRegels = 0;
+    for (std::size_t van = 0; (van = tekst.find("Jongens junioren D", van)) != std::string::npos;
+         ++van) {
+        ++categorieRegels;
+    }
+    EXPECT_GT(paginas, 1u);
+    EXPECT_EQ(categorieRegels, paginas);
+}
+
+TEST_F(PdfOpdracht, CompetitiestandVanEenWedstrijdDieGeenCompetitieIs) {
+    const Uitkomst u = Pdf({"--lijst", "competitiestand", ZUL_VOORBEELD, Uit()});
+    EXPECT_EQ(u.code, 1) << u.uit;
+    EXPECT_NE(u.uit.find("de wedstrijd is geen competitie"), std::string::npos) << u.uit;
+    EXPECT_FALSE(fs::exists(Uit()));
+}
+
 TEST_F(PdfOpdracht, FouteKeuzesEnFoutGebruik) {
     struct Geval {
         std::vector<std::string> args;

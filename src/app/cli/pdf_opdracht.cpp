@@ -108,22 +108,30 @@ std::optional<PdfKeuze> LeesArgumenten(const std::vector<std::string>& args, std
     return k;
 }
 
+// The category of this name; a message and nullopt when there is none.
+std::optional<int> CategorieOpNaam(const TWedstrijd& w, const std::string& naam,
+                                   std::ostream& fout) {
+    for (int c = 0; c < w.AantalCategorieen(); ++c) {
+        if (GelijkOngeachtHoofdletters(w.Categorieen[static_cast<std::size_t>(c)]->Naam.view(),
+                                       naam)) {
+            return c;
+        }
+    }
+    fout << "zul-cli: de wedstrijd heeft geen categorie \"" << naam << "\"\n";
+    return std::nullopt;
+}
+
 // The events the names choose, each with the named round or part; a
 // message and nullopt when a name matches nothing.
 std::optional<std::vector<OnderdeelPositie>> KiesOpNaam(const TWedstrijd& w, const PdfKeuze& k,
                                                         std::ostream& fout) {
     int categorie = -1;
     if (k.categorie) {
-        for (int c = 0; c < w.AantalCategorieen() && categorie < 0; ++c) {
-            if (GelijkOngeachtHoofdletters(w.Categorieen[static_cast<std::size_t>(c)]->Naam.view(),
-                                           *k.categorie)) {
-                categorie = c;
-            }
-        }
-        if (categorie < 0) {
-            fout << "zul-cli: de wedstrijd heeft geen categorie \"" << *k.categorie << "\"\n";
+        const std::optional<int> gevonden = CategorieOpNaam(w, *k.categorie, fout);
+        if (!gevonden) {
             return std::nullopt;
         }
+        categorie = *gevonden;
     }
     std::vector<OnderdeelPositie> keuze = afdruk::KiesOnderdelen(w, categorie, -1);
     if (k.onderdeel) {
@@ -210,12 +218,24 @@ int Pdf(const std::vector<std::string>& args, std::ostream& fout) {
     if (!LeesWedstrijd(p, in, opties).Gelezen()) {
         return kFout;
     }
-    if (k->categorie || k->onderdeel) {
+    if (k->lijst == afdruk::Lijst::Competitiestanden && !p.Wedstrijd->IsCompetitie()) {
+        fout << "zul-cli: de wedstrijd is geen competitie\n";
+        return kFout;
+    }
+    if (k->onderdeel) {
         const auto posities = KiesOpNaam(*p.Wedstrijd, *k, fout);
         if (!posities) {
             return kFout;
         }
         keuze.posities = *posities;
+    } else if (k->categorie) {
+        // A category alone is chosen as the dialog chooses it, so that one
+        // without events still means that category and no other.
+        const std::optional<int> categorie = CategorieOpNaam(*p.Wedstrijd, *k->categorie, fout);
+        if (!categorie) {
+            return kFout;
+        }
+        keuze.categorie = *categorie;
     }
     ZorgVoorToepassing();
     afdruk::Document document;
