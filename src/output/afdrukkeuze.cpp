@@ -4,6 +4,7 @@
 
 #include "output/aantaldeelnemers.h"
 #include "output/deelnemerslijst.h"
+#include "output/uitslagendruk.h"
 
 namespace zul::afdruk {
 
@@ -52,8 +53,8 @@ int BouwAfdruk(Afdruk& a, Programma& p, const AfdrukKeuze& keuze, const Voortgan
     case Lijst::AantalDeelnemers:
         gemaakt = DrukAantalDeelnemers(a, p, onderdelen, voortgang);
         break;
+    case Lijst::Uitslagen: gemaakt = DrukUitslagen(a, p, onderdelen, voortgang); break;
     case Lijst::Jurylijst:
-    case Lijst::Uitslagen:
     case Lijst::Etiketten:
     case Lijst::Diplomas:
     case Lijst::Competitiestanden:
