@@ -18,6 +18,7 @@ namespace {
 constexpr double kRechterMarge = 20;     // mm kept free at the right edge
 constexpr int kMeerkampDeelBreedte = 85; // pixels per part of a combined event
 constexpr int kMinHoogteBreedte = 30;    // pixels: still holds "XXO"
+constexpr int kSmalleKopBreedte = 40;    // pixels: holds "Startnr" as the standard grid has it
 
 std::string Plaats(std::int32_t plaatsing) {
     return plaatsing < 0 ? std::string() : std::to_string(plaatsing);
@@ -216,6 +217,11 @@ PrintRaster UitslagRaster(const Programma& p, const TOnderdeel& onderdeel,
     }
     PrintRaster raster =
         SetSpringVolledigeUitslagGrid(punten, true, pogingen, onderdeel.AantalGroepen);
+    // Place, start number and year are widened to hold their heads, which
+    // the narrow columns of the grid would cut to "…".
+    for (std::size_t k = 0; k < 3; ++k) {
+        raster.Kolommen[k].Breedte = std::max(raster.Kolommen[k].Breedte, kSmalleKopBreedte);
+    }
     const std::size_t eerstePoging = metGroep ? 6 : 5;
     if (hoog) {
         // Marks are read under their heights, so the heights head the
