@@ -1,5 +1,6 @@
 #include "output/afdruk.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zul::afdruk {
@@ -141,8 +142,11 @@ void Afdruk::DrukGrid() {
         boven = y = PrintY;
     }
     kopRij();
-    for (const auto& rij : raster.Rijen) {
-        if (y + hoogte > grens && rijenOpPagina > 1) {
+    const auto samen = static_cast<std::size_t>(std::max(raster.RijenBijElkaar, 1));
+    for (std::size_t i = 0; i < raster.Rijen.size(); ++i) {
+        const auto& rij = raster.Rijen[i];
+        const std::size_t deel = i % samen == 0 ? std::min(samen, raster.Rijen.size() - i) : 1;
+        if (i % samen == 0 && y + static_cast<double>(deel) * hoogte > grens && rijenOpPagina > 1) {
             sluitDeel();
             NieuwePagina();
             boven = y = PrintY;

@@ -8,6 +8,7 @@
 #include "output/diplomas.h"
 #include "output/etiketten.h"
 #include "output/tijdschema.h"
+#include "output/uitslagendruk.h"
 
 namespace zul::afdruk {
 
@@ -57,11 +58,11 @@ int BouwAfdruk(Afdruk& a, Programma& p, const AfdrukKeuze& keuze, const Voortgan
     case Lijst::AantalDeelnemers:
         gemaakt = DrukAantalDeelnemers(a, p, onderdelen, voortgang);
         break;
+    case Lijst::Uitslagen: gemaakt = DrukUitslagen(a, p, onderdelen, voortgang); break;
     case Lijst::Etiketten: gemaakt = DrukEtiketten(a, p, keuze, voortgang); break;
     case Lijst::Diplomas: gemaakt = DrukDiplomas(a, p, keuze, voortgang); break;
     case Lijst::Competitiestanden: gemaakt = DrukCompetitieStanden(a, p, keuze, voortgang); break;
-    case Lijst::Jurylijst:
-    case Lijst::Uitslagen: break;
+    case Lijst::Jurylijst: break;
     }
     return gemaakt;
 }

@@ -23,6 +23,9 @@ struct PrintRaster {
     int VasteRijen = 1; // the header row
     int VasteKolommen = 0;
     int RijHoogte = kRijHoogte;
+    // Data rows that belong together (a participant over two rows) and so
+    // are never split over two pages: rows 0..n-1, n..2n-1, and so on.
+    int RijenBijElkaar = 1;
     std::vector<RasterKolom> Kolommen;
     std::vector<std::vector<std::string>> Rijen; // data rows, one text per column
 

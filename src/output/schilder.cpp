@@ -8,7 +8,11 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <tuple>
 
 namespace zul::afdruk {
 
@@ -32,29 +36,78 @@ Qt::Alignment Horizontaal(Uitlijning u) {
 
 QColor Kleur(std::uint32_t argb) { return QColor::fromRgba(argb); }
 
-// The font a text is drawn in: for a text that may shrink, smaller until
-// it fits its box, but not below 3/4 of its size.
-QFont PassendFont(const TekstItem& t, QPaintDevice* apparaat, double perMm) {
-    QFont font = Font(t);
-    if (!t.Verkleinen || t.Breedte <= 0) {
-        return font;
-    }
-    const double breedte =
-        QFontMetricsF(font, apparaat).horizontalAdvance(QString::fromStdString(t.Tekst));
-    const double ruimte = t.Breedte * perMm;
-    if (breedte > ruimte && breedte > 0) {
-        font.setPointSizeF(t.Punten * std::max(0.75, ruimte / breedte * 0.98));
-    }
-    return font;
-}
+// The fonts of one painting and their metrics on its device, each made
+// once: a PDF of many pages draws the same few fonts a hundred thousand
+// times.
+class FontVoorraad {
+  public:
+    explicit FontVoorraad(QPaintDevice* apparaat) : apparaat_(apparaat) {}
 
-QString Elideer(const QFont& font, QPaintDevice* apparaat, const TekstItem& t, double perMm) {
-    const QString tekst = QString::fromStdString(t.Tekst);
+    struct Font {
+        QFont font;
+        QFontMetricsF maat;
+        std::array<double, 128> tekenBreedte{}; // of the ASCII characters, 0 not yet measured
+
+        // Certainly fits: the ASCII text's characters, each with a margin
+        // for kerning, add up to no more than `ruimte`. A text that needs
+        // the shaper to know is answered false.
+        bool PastZeker(std::string_view tekst, double ruimte) {
+            double breedte = 0;
+            for (const char c : tekst) {
+                const auto code = static_cast<unsigned char>(c);
+                if (code >= 128) {
+                    return false;
+                }
+                double& teken = tekenBreedte[code];
+                if (teken == 0) {
+                    teken = maat.horizontalAdvance(QChar(code)) + 0.01;
+                }
+                breedte += teken * 1.05;
+                if (breedte > ruimte) {
+                    return false;
+                }
+            }
+            return true;
+        }
+    };
+    Font& Van(const TekstItem& t) {
+        auto& plek = fonts_[std::make_tuple(t.Lettertype, t.Punten, t.Vet)];
+        if (!plek) {
+            QFont font = zul::afdruk::Font(t);
+            plek = std::make_unique<Font>(Font{font, QFontMetricsF(font, apparaat_)});
+        }
+        return *plek;
+    }
+    QPaintDevice* Apparaat() const { return apparaat_; }
+
+  private:
+    QPaintDevice* apparaat_;
+    std::map<std::tuple<std::string, double, bool>, std::unique_ptr<Font>> fonts_;
+};
+
+// The font and the text as drawn in the box: a text that may shrink is
+// drawn smaller until it fits, but not below 3/4 of its size; what still
+// does not fit is shortened with an ellipsis.
+QString Passend(const TekstItem& t, FontVoorraad& voorraad, double perMm, QFont& font) {
+    FontVoorraad::Font& basis = voorraad.Van(t);
+    font = basis.font;
+    QString tekst = QString::fromStdString(t.Tekst);
     if (t.Breedte <= 0) {
         return tekst;
     }
-    const QFontMetricsF maat(font, apparaat);
-    return maat.elidedText(tekst, Qt::ElideRight, t.Breedte * perMm);
+    const double ruimte = t.Breedte * perMm;
+    if (basis.PastZeker(t.Tekst, ruimte)) {
+        return tekst;
+    }
+    const double breedte = basis.maat.horizontalAdvance(tekst);
+    if (breedte <= ruimte) {
+        return tekst;
+    }
+    if (t.Verkleinen && breedte > 0) {
+        font.setPointSizeF(t.Punten * std::max(0.75, ruimte / breedte * 0.98));
+        return QFontMetricsF(font, voorraad.Apparaat()).elidedText(tekst, Qt::ElideRight, ruimte);
+    }
+    return basis.maat.elidedText(tekst, Qt::ElideRight, ruimte);
 }
 
 // Lays a wrapped text out in its box from the top, each line as wide as
@@ -110,7 +163,9 @@ QString ZichtbareTekst(const TekstItem& tekst, double dpi) {
         }
         return regels.join(QChar('\n'));
     }
-    return Elideer(PassendFont(tekst, &beeld, dpi / 25.4), &beeld, tekst, dpi / 25.4);
+    FontVoorraad voorraad(&beeld);
+    QFont font;
+    return Passend(tekst, voorraad, dpi / 25.4, font);
 }
 
 void TekenPagina(QPainter& painter, const Pagina& pagina) {
@@ -130,31 +185,52 @@ void TekenPagina(QPainter& painter, const Pagina& pagina) {
             painter.drawRect(vak);
         }
     }
+    // The pen and font are set only when they change.
+    std::uint32_t penKleur = 0;
+    double penDikte = -1;
     for (const LijnItem& l : pagina.Lijnen) {
-        painter.setPen(QPen(Kleur(l.Kleur), l.Dikte * perMm));
+        if (l.Kleur != penKleur || l.Dikte != penDikte) {
+            penKleur = l.Kleur;
+            penDikte = l.Dikte;
+            painter.setPen(QPen(Kleur(l.Kleur), l.Dikte * perMm));
+        }
         painter.drawLine(punt(l.X1, l.Y1), punt(l.X2, l.Y2));
     }
+    FontVoorraad voorraad(apparaat);
+    bool tekstPen = false;
+    QFont huidigeFont;
+    bool fontGezet = false;
     for (const TekstItem& t : pagina.Teksten) {
         if (t.Afbreken && t.Breedte > 0) {
             QTextLayout layout(QString::fromStdString(t.Tekst), Font(t), apparaat);
             const int passend = LegAfgebrokenUit(layout, t, perMm);
             painter.setPen(Kleur(t.Kleur));
+            penKleur = t.Kleur;
+            tekstPen = true;
             for (int i = 0; i < passend; ++i) {
                 layout.lineAt(i).draw(&painter, punt(t.X, t.Y));
             }
             continue;
         }
-        const QFont font = PassendFont(t, apparaat, perMm);
-        painter.setFont(font);
-        painter.setPen(Kleur(t.Kleur));
-        const QString tekst = Elideer(font, apparaat, t, perMm);
+        QFont font;
+        const QString tekst = Passend(t, voorraad, perMm, font);
+        if (!fontGezet || font != huidigeFont) {
+            painter.setFont(font);
+            huidigeFont = font;
+            fontGezet = true;
+        }
+        if (!tekstPen || t.Kleur != penKleur) {
+            painter.setPen(Kleur(t.Kleur));
+            penKleur = t.Kleur;
+            tekstPen = true;
+        }
         if (t.Breedte > 0) {
             const QRectF vak(punt(t.X, t.Y), QSizeF(t.Breedte * perMm, t.Hoogte * perMm));
             painter.drawText(vak, static_cast<int>(Horizontaal(t.Uitlijnen) | Qt::AlignVCenter),
                              tekst);
         } else {
-            const QFontMetricsF maat(font, apparaat);
-            painter.drawText(QPointF(t.X * perMm, t.Y * perMm + maat.ascent()), tekst);
+            painter.drawText(QPointF(t.X * perMm, t.Y * perMm + voorraad.Van(t).maat.ascent()),
+                             tekst);
         }
     }
     painter.restore();

@@ -208,6 +208,49 @@ TEST_F(PdfOpdracht, CompetitiestandVanEenWedstrijdDieGeenCompetitieIs) {
     EXPECT_FALSE(fs::exists(Uit()));
 }
 
+TEST_F(PdfOpdracht, ZonderLijstDeUitslagenVanDeHeleWedstrijd) {
+    const Uitkomst u = Pdf({ZUL_VOORBEELD, Uit()});
+    ASSERT_EQ(u.code, 0) << u.uit;
+    const std::string tekst = TekstVan(Uit());
+    for (const char* regel : {"UITSLAGEN: Jongens pupillen A - 60m - serie: 1 van 2",
+                              "UITSLAGEN: Jongens junioren D - Vierkamp - dag 1",
+                              "UITSLAGEN: Mannen Senioren - 100m - finale - serie: 1 van 1",
+                              "UITSLAGEN: Vrouwen Senioren - Kogelstoten", "Resultaat", "Punten"}) {
+        EXPECT_NE(tekst.find(regel), std::string::npos) << regel;
+    }
+    // A one-day combined event has no second table; the rounds of an
+    // event follow the event itself.
+    EXPECT_EQ(tekst.find("Vierkamp - dag 2"), std::string::npos);
+    EXPECT_LT(tekst.find("Mannen Senioren - 100m - serie: 1 van 2"),
+              tekst.find("Mannen Senioren - 100m - finale"));
+    EXPECT_LT(tekst.find("Jongens pupillen A - 60m"), tekst.find("Vrouwen Senioren - 100m"));
+    // The combined event's table is on a landscape page.
+    const std::string paginas = Voer("pdfinfo -f 1 -l 100 " + Aanhalen(Uit())).uit;
+    EXPECT_NE(paginas.find("842 x 595"), std::string::npos) << paginas;
+    EXPECT_NE(paginas.find("Page    1 size:  595 x 842"), std::string::npos) << paginas;
+}
+
+TEST_F(PdfOpdracht, UitslagVanEenRondeEnVanEenDeel) {
+    Uitkomst u = Pdf({"--categorie", "Mannen Senioren", "--onderdeel", "100m", "--ronde",
+                      "100m - finale", ZUL_VOORBEELD, Uit()});
+    ASSERT_EQ(u.code, 0) << u.uit;
+    std::string tekst = TekstVan(Uit());
+    EXPECT_NE(tekst.find("UITSLAGEN: Mannen Senioren - 100m - finale - serie: 1 van 1"),
+              std::string::npos)
+        << tekst;
+    EXPECT_EQ(tekst.find("100m - serie:"), std::string::npos) << tekst;
+
+    // A part of a combined event, in each category that has it, with points.
+    u = Pdf({"--onderdeel", "Vierkamp", "--ronde", "kogelstoten", ZUL_VOORBEELD, Uit()});
+    ASSERT_EQ(u.code, 0) << u.uit;
+    tekst = TekstVan(Uit());
+    for (const char* regel : {"UITSLAGEN: Jongens junioren D - Kogelstoten",
+                              "UITSLAGEN: Meisjes junioren D - Kogelstoten", "ptn"}) {
+        EXPECT_NE(tekst.find(regel), std::string::npos) << regel;
+    }
+    EXPECT_EQ(tekst.find("Vierkamp"), std::string::npos) << tekst;
+}
+
 TEST_F(PdfOpdracht, FouteKeuzesEnFoutGebruik) {
     struct Geval {
         std::vector<std::string> args;
