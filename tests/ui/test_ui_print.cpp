@@ -455,6 +455,33 @@ class PrintTest : public QObject {
                  bereik == int(QPrinter::AllPages));
     }
 
+    void langeOpbouwLaatBladerenToe() {
+        Opstelling o;
+        Meet(o, 130);
+        auto d = Dialoog(o);
+        d->VoortgangNaMs = 0;
+        KiesLijst(*d, QStringLiteral("Deelnemerslijst"));
+        Kies(d->CB_Categorie, QString::fromUtf8(kJongensD));
+        bool tijdensOpbouw = false;
+        bool voortgangGetoond = false;
+        bool keuzesUit = false;
+        QTimer::singleShot(0, d.get(), [&] {
+            tijdensOpbouw = d->Bouwt();
+            voortgangGetoond = d->PB_Voortgang->isVisible();
+            keuzesUit = !d->CB_Categorie->isEnabled();
+            // Closing waits until the pages are made.
+            d->close();
+        });
+        Kies(d->CB_Onderdeel, QStringLiteral("Alle onderdelen"));
+        QVERIFY(tijdensOpbouw);
+        QVERIFY(voortgangGetoond);
+        QVERIFY(keuzesUit);
+        QVERIFY(!d->Bouwt());
+        QVERIFY(!d->isVisible());
+        QVERIFY(d->PB_Voortgang->isHidden());
+        QVERIFY(d->CB_Categorie->isEnabled());
+    }
+
     void selectieEnWerklijstBlijven() {
         Opstelling o;
         TCategorie& c = Meet(o);

@@ -116,6 +116,9 @@ class PrintDialoog : public QDialog {
     std::function<bool(QPrinter& printer, int huidigePagina, int paginaAantal)> KiesPrinter;
     // The folder the PDF save dialog opens in.
     QString PdfMap;
+    // Milliseconds a build may run before it shows its progress and lets
+    // the user page through the pages made so far.
+    int VoortgangNaMs = 300;
 
     void FormShow();
     void FormClose();

@@ -27,9 +27,7 @@ using afdruk::Lijst;
 
 constexpr const char* kAlleCategorieen = "Alle categorieën";
 constexpr const char* kAlleOnderdelen = "Alle onderdelen";
-// A run that takes longer than this shows its progress and lets the user
-// page through what is there.
-constexpr int kVoortgangNaMs = 300;
+// A long run lets the window answer this often.
 constexpr int kGebeurtenissenElkeMs = 50;
 
 // Fills a combo without running its change handler.
@@ -293,7 +291,7 @@ void PrintDialoog::PreviewButtonClick() {
         afdruk::Afdruk a(GmPreview1->Document());
         QElapsedTimer klok;
         klok.start();
-        qint64 laatste = 0;
+        qint64 laatste = -kGebeurtenissenElkeMs;
         bool eersteGetoond = false;
         const afdruk::Voortgang voortgang = [&](int gedaan, int totaal) {
             // The first page is shown as soon as it is complete.
@@ -301,7 +299,7 @@ void PrintDialoog::PreviewButtonClick() {
                 eersteGetoond = true;
                 GmPreview1->Vernieuw();
             }
-            if (klok.elapsed() < kVoortgangNaMs ||
+            if (klok.elapsed() < VoortgangNaMs ||
                 klok.elapsed() - laatste < kGebeurtenissenElkeMs) {
                 return;
             }
