@@ -362,6 +362,27 @@ class PrintTest : public QObject {
         QCOMPARE(d->lblZoom->text(), QStringLiteral("200 %"));
     }
 
+    void miniaturenPasAlsZeInBeeldKomen() {
+        Opstelling o;
+        Meet(o, 700);
+        auto d = Dialoog(o);
+        KiesLijst(*d, QStringLiteral("Deelnemerslijst"));
+        Kies(d->CB_Categorie, QString::fromUtf8(kJongensD));
+        Kies(d->CB_Onderdeel, QStringLiteral("100m"));
+        PaginaMiniaturen& m = *d->GmThumbnails1;
+        const int n = d->GmPreview1->PaginaAantal();
+        QCOMPARE(m.count(), n);
+        QCOMPARE(m.item(n - 1)->text(), QStringLiteral("Pagina %1").arg(n));
+        VerwerkGebeurtenissen();
+        const int eerst = m.GetekendeMiniaturen();
+        QVERIFY2(eerst >= 1 && eerst < n, qPrintable(QStringLiteral("%1 of %2").arg(eerst).arg(n)));
+        // The last page in view: the preview follows and its picture is drawn.
+        QTest::mouseClick(d->SpeedButton4, Qt::LeftButton);
+        VerwerkGebeurtenissen();
+        QVERIFY(m.GetekendeMiniaturen() > eerst);
+        QCOMPARE(m.currentRow(), n - 1);
+    }
+
     void pdfOpslaan() {
         Opstelling o;
         Meet(o);
