@@ -18,6 +18,7 @@
 #include "events/rondes.h"
 #include "model/chronoloog.h"
 #include "model/programma.h"
+#include "ui/dialogen/etiketdialoog.h"
 #include "ui/dialogen/printdialoog.h"
 #include "ui/gedeeld/afdrukvoorbeeld.h"
 #include "ui/paginas/uitslagenpagina.h"
@@ -292,6 +293,34 @@ class PrintTest : public QObject {
         o.p.HuidigEtiket.reset();
         QVERIFY(!d->EtiketTonenKan());
         QVERIFY(!d->Keuze().etiket);
+    }
+
+    void kiesEtiketToontHetFormaat() {
+        Opstelling o;
+        Meet(o);
+        {
+            QFile f(o.venster->mappen().Etiket + QStringLiteral("vel.zet"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("Vel 3x8\n8\n3\n70\n37\n0\n0\n0\n0\n");
+        }
+        auto d = Dialoog(o);
+        KiesLijst(*d, QStringLiteral("Etiketten"));
+        QCOMPARE(d->L_Etiket->text(), QStringLiteral("Geen etiket formaat gekozen"));
+        Kies(d->CB_Categorie, QString::fromUtf8(kJongensD));
+        BijDialoog<EtiketDialoog>([](EtiketDialoog* e) {
+            e->ComboBox1->setCurrentIndex(e->ComboBox1->findText(QStringLiteral("vel.zet")));
+            e->ComboBox1Change();
+            QTest::mouseClick(e->B_OK_Etiket, Qt::LeftButton);
+        });
+        QTest::mouseClick(d->B_KiesEtiketFormaat, Qt::LeftButton);
+        VerwerkGebeurtenissen();
+        QVERIFY(o.p.HuidigEtiket.has_value());
+        QCOMPARE(d->L_Etiket->text(), QStringLiteral("Vel 3x8"));
+        QVERIFY(d->EtiketTonenKan());
+        QCOMPARE(d->Keuze().etiket->AantalKolommen, 3);
+        // The format stays chosen for the next use of the dialog.
+        auto opnieuw = Dialoog(o);
+        QCOMPARE(opnieuw->L_Etiket->text(), QStringLiteral("Vel 3x8"));
     }
 
     void diplomaFormaatEnMarges() {
