@@ -154,6 +154,8 @@ class PrintTest : public QObject {
         Opstelling o;
         Meet(o);
         auto d = Dialoog(o);
+        QCOMPARE(d->GmPreview1->LeegTekst(),
+                 QStringLiteral("Kies een lijst, een categorie en een onderdeel."));
         KiesLijst(*d, QStringLiteral("Deelnemerslijst"));
         QVERIFY(!d->CB_Categorie->isHidden());
         QVERIFY(d->CB_Onderdeel->isHidden());
@@ -181,6 +183,17 @@ class PrintTest : public QObject {
         QCOMPARE(Items(d->CB_Onderdeel), QStringList{QStringLiteral("Alle onderdelen")});
         QVERIFY(!d->CB_Onderdeel->isEnabled());
         QCOMPARE(d->GmPreview1->PaginaAantal(), beide);
+        // An event without entries has no participant list.
+        o.VoegCategorieToe(kMeisjesD, true);
+        d->FormShow();
+        KiesLijst(*d, QStringLiteral("Deelnemerslijst"));
+        Kies(d->CB_Categorie, QString::fromUtf8(kMeisjesD));
+        Kies(d->CB_Onderdeel, QStringLiteral("60m"));
+        QCOMPARE(d->GmPreview1->PaginaAantal(), 0);
+        QCOMPARE(d->lblPage->text(), QStringLiteral("Pagina: 0 van 0"));
+        QCOMPARE(d->GmPreview1->LeegTekst(),
+                 QStringLiteral("Er is niets af te drukken voor deze keuze."));
+        QVERIFY(!d->SpeedButton7->isEnabled());
         // Another list waits for the category again.
         KiesLijst(*d, QStringLiteral("Aantal deelnemers"));
         QCOMPARE(d->CB_Categorie->currentIndex(), -1);
@@ -367,6 +380,14 @@ class PrintTest : public QObject {
             QCOMPARE(d->GmPreview1->HuidigePagina(), s.pagina);
             QCOMPARE(d->lblPage->text(), QStringLiteral("Pagina: %1").arg(s.pagina) + van);
         }
+        // The keys of the preview turn the pages too.
+        d->GmPreview1->setFocus();
+        QTest::keyClick(d->GmPreview1, Qt::Key_PageDown);
+        QCOMPARE(d->GmPreview1->HuidigePagina(), 2);
+        QTest::keyClick(d->GmPreview1, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(d->GmPreview1->HuidigePagina(), n);
+        QTest::keyClick(d->GmPreview1, Qt::Key_PageUp);
+        QCOMPARE(d->GmPreview1->HuidigePagina(), n - 1);
         // A thumbnail goes to its page.
         d->GmThumbnails1->itemClicked(d->GmThumbnails1->item(1));
         QCOMPARE(d->lblPage->text(), QStringLiteral("Pagina: 2") + van);

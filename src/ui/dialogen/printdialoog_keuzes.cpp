@@ -27,6 +27,9 @@ using afdruk::Lijst;
 
 constexpr const char* kAlleCategorieen = "Alle categorieën";
 constexpr const char* kAlleOnderdelen = "Alle onderdelen";
+constexpr const char* kNogGeenKeuze = "Kies een lijst, een categorie en een onderdeel.";
+constexpr const char* kGeenPaginas = "Er is niets af te drukken voor deze keuze.";
+constexpr const char* kBezig = "De pagina's worden gemaakt...";
 // A long run lets the window answer this often.
 constexpr int kGebeurtenissenElkeMs = 50;
 
@@ -88,6 +91,7 @@ afdruk::AfdrukKeuze PrintDialoog::Keuze() const {
 }
 
 void PrintDialoog::FormShow() {
+    GmPreview1->ZetLeegTekst(QString::fromUtf8(kNogGeenKeuze));
     GmPreview1->Wis();
     GmThumbnails1->Vul();
     QStringList categorieen{QString::fromUtf8(kAlleCategorieen)};
@@ -283,6 +287,7 @@ void PrintDialoog::PreviewButtonClick() {
     }
     bouwt_ = true;
     emit BouwBegint();
+    GmPreview1->ZetLeegTekst(QString::fromUtf8(kBezig));
     GmPreview1->Wis();
     GmThumbnails1->Vul();
     GmThumbnails1->setEnabled(false);
@@ -311,6 +316,7 @@ void PrintDialoog::PreviewButtonClick() {
         afdruk::BouwAfdruk(a, p_, Keuze(), voortgang);
     }
     GmPreview1->Document().Titel = p_.Wedstrijd ? p_.Wedstrijd->Naam.str() : std::string();
+    GmPreview1->ZetLeegTekst(QString::fromUtf8(kGeenPaginas));
     GmPreview1->Vernieuw();
     GmPreview1->EerstePagina();
     GmThumbnails1->setEnabled(true);

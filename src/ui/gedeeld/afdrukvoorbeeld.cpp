@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "output/schilder.h"
 
@@ -61,6 +64,57 @@ AfdrukVoorbeeld::AfdrukVoorbeeld(QWidget* ouder) : QScrollArea(ouder) {
     vel_ = vel;
     setWidget(vel_);
     vel_->hide();
+    leeg_ = new QLabel(viewport());
+    leeg_->setObjectName(QStringLiteral("L_GeenPaginas"));
+    leeg_->setAlignment(Qt::AlignCenter);
+    leeg_->setWordWrap(true);
+    leeg_->setForegroundRole(QPalette::BrightText);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void AfdrukVoorbeeld::ZetLeegTekst(const QString& tekst) { leeg_->setText(tekst); }
+
+QString AfdrukVoorbeeld::LeegTekst() const { return leeg_->text(); }
+
+void AfdrukVoorbeeld::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_PageUp: VorigePagina(); break;
+    case Qt::Key_PageDown: VolgendePagina(); break;
+    case Qt::Key_Home:
+        if (event->modifiers() & Qt::ControlModifier) {
+            EerstePagina();
+            break;
+        }
+        QScrollArea::keyPressEvent(event);
+        break;
+    case Qt::Key_End:
+        if (event->modifiers() & Qt::ControlModifier) {
+            LaatstePagina();
+            break;
+        }
+        QScrollArea::keyPressEvent(event);
+        break;
+    default: QScrollArea::keyPressEvent(event);
+    }
+}
+
+void AfdrukVoorbeeld::wheelEvent(QWheelEvent* event) {
+    if (event->modifiers() & Qt::ControlModifier) {
+        const int stap = event->angleDelta().y();
+        if (stap > 0) {
+            ZoomIn();
+        } else if (stap < 0) {
+            ZoomUit();
+        }
+        event->accept();
+        return;
+    }
+    QScrollArea::wheelEvent(event);
+}
+
+void AfdrukVoorbeeld::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    leeg_->setGeometry(viewport()->rect().adjusted(20, 20, -20, -20));
 }
 
 void AfdrukVoorbeeld::Vernieuw() {
@@ -104,6 +158,7 @@ QImage AfdrukVoorbeeld::Beeld() { return static_cast<Vel*>(vel_)->Beeld(); }
 
 void AfdrukVoorbeeld::ToonPagina() {
     auto* vel = static_cast<Vel*>(vel_);
+    leeg_->setVisible(huidige_ == 0);
     if (huidige_ == 0) {
         vel->ZetBeeld({});
         vel->hide();

@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QScrollArea>
 
+class QLabel;
+
 #include "output/pagina.h"
 
 namespace zul {
@@ -45,10 +47,19 @@ class AfdrukVoorbeeld : public QScrollArea {
 
     // The current page as the preview draws it (empty when there is none).
     QImage Beeld();
+    // What the preview says while it has no pages.
+    void ZetLeegTekst(const QString& tekst);
+    QString LeegTekst() const;
 
   signals:
     void PaginaGewijzigd(int pagina);
     void ZoomGewijzigd(int procent);
+
+  protected:
+    // Page Up and Page Down turn the pages; Ctrl with the wheel zooms.
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void ToonPagina();
@@ -57,6 +68,7 @@ class AfdrukVoorbeeld : public QScrollArea {
     int huidige_ = 0;
     int zoom_ = kStartZoom;
     QWidget* vel_;
+    QLabel* leeg_;
 };
 
 // The thumbnails GmThumbnails1: one captioned picture per page of the
