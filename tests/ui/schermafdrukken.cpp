@@ -33,6 +33,7 @@
 #include "ui/dialogen/meerderecategorieendialoog.h"
 #include "ui/dialogen/nieuwetiketdialoog.h"
 #include "ui/dialogen/nieuwonderdeeldialoog.h"
+#include "ui/dialogen/printdialoog.h"
 #include "ui/dialogen/startnummerwijzigendialoog.h"
 #include "ui/dialogen/voluitslagendialoog.h"
 #include "ui/gedeeld/helpvenster.h"
@@ -464,6 +465,26 @@ void BewaarPrestatiesPerPersoon(HoofdVenster& v, Programma& p, const QString& vo
     p.Gewijzigd = 0;
 }
 
+// The print dialog at a common size: the participant lists of the whole
+// meet, then the label and diploma options.
+void BewaarPrint(HoofdVenster& v, Programma& p, const QString& voorvoegsel) {
+    PrintDialoog d(p, v.kiezer(), v.mappen().Etiket, &v);
+    d.show();
+    d.resize(1100, 750);
+    const auto kies = [&d](int lijst) {
+        d.RG_AfdrukLijsten->ZetItemIndex(lijst);
+        d.RG_AfdrukLijstenClick();
+        d.CB_Categorie->setCurrentIndex(0);
+    };
+    kies(static_cast<int>(afdruk::Lijst::Deelnemerslijst));
+    Bewaar(&d, voorvoegsel + QStringLiteral("dialoog-print"));
+    kies(static_cast<int>(afdruk::Lijst::Etiketten));
+    Bewaar(&d, voorvoegsel + QStringLiteral("dialoog-print-etiketten"));
+    kies(static_cast<int>(afdruk::Lijst::Diplomas));
+    Bewaar(&d, voorvoegsel + QStringLiteral("dialoog-print-diplomas"));
+    d.hide();
+}
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     RichtToepassingIn(app);
@@ -531,6 +552,7 @@ int main(int argc, char* argv[]) {
         etiket.hide();
         BewaarDialoog(etiket.TNieuwEtiket, voorvoegsel + QStringLiteral("dialoog-nieuw-etiket"));
     }
+    BewaarPrint(v, p, voorvoegsel);
     BewaarBestandsDialoog(v.OpenDialog1, v.mappen().Bestanden,
                           voorvoegsel + QStringLiteral("dialoog-openen"));
     BewaarBestandsDialoog(v.SaveDialog1, v.mappen().Bestanden,

@@ -6,6 +6,7 @@
 
 #include "io/meetbestand.h"
 #include "io/records.h"
+#include "ui/dialogen/printdialoog.h"
 #include "ui/gedeeld/voortgangsvenster.h"
 #include "ui/hoofdvenster/hoofdvenster.h"
 #include "ui/paginas/categorieenpagina.h"
@@ -204,6 +205,19 @@ bool HoofdVenster::OpslaanAls() {
     return geschreven;
 }
 
-void HoofdVenster::PrintenExecute() { NogNietBeschikbaar(QStringLiteral("Afdrukken")); }
+void HoofdVenster::PrintenExecute() { ToonPrintDialoog(false); }
+
+void HoofdVenster::ToonPrintDialoog(bool vanuitOnderdeel) {
+    if (!p_.Wedstrijd) {
+        return;
+    }
+    PrintDialoog dialoog(p_, kiezer_, mappen_.Etiket, this);
+    dialoog.VanuitOnderdeel = vanuitOnderdeel;
+    dialoog.PdfMap = mappen_.Bestanden;
+    // A run borrows the program's selection; the countdown waits for it.
+    connect(&dialoog, &PrintDialoog::BouwBegint, this, [this] { PauzeerAftelling(); });
+    connect(&dialoog, &PrintDialoog::BouwKlaar, this, [this] { HervatAftelling(); });
+    dialoog.exec();
+}
 
 } // namespace zul

@@ -46,6 +46,7 @@ class HoofdVenster : public QWidget {
 
     Programma& programma() const { return p_; }
     const ProgrammaMappen& mappen() const { return mappen_; }
+    BestandsKiezer& kiezer() const { return kiezer_; }
 
     // Menus and pages.
     QLabel* L_Hoofdmenu;
@@ -140,6 +141,9 @@ class HoofdVenster : public QWidget {
     bool OpslaanAls();
     void Nieuw();
     void PrintenExecute();
+    // The print dialog, made for this use; from the results page with its
+    // event, round or part chosen.
+    void ToonPrintDialoog(bool vanuitOnderdeel);
 
     // Autosave.
     void Timer1Timer();

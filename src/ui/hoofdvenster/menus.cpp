@@ -264,7 +264,8 @@ bool HoofdVenster::VoerStapUit(QListWidgetItem* item) {
         }
         A_InvoerenPloegen->trigger();
     } else if (caption.startsWith(QStringLiteral("Afdru"))) {
-        NogNietBeschikbaar(QStringLiteral("Afdrukken"));
+        ToonPrintDialoog(true);
+        // The menu keeps its schedule form; nothing was marked as a step.
         return false;
     } else if (caption.startsWith(QStringLiteral("Prest"))) {
         const int i = item->data(kSchemaRol).toInt();
