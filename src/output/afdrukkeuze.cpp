@@ -48,6 +48,12 @@ int BouwAfdruk(Afdruk& a, Programma& p, const AfdrukKeuze& keuze, const Voortgan
     if (!p.Wedstrijd) {
         return 0;
     }
+    // Every printout builds working lists of its own; the results page may
+    // still hold unsaved rows in the list it showed, so it comes back.
+    UitslagenLijst werklijst = p.Uitslagen;
+    const int categorie = p.HuidigeCategorie;
+    const int onderdeel = p.HuidigOnderdeel;
+    const int subOnderdeel = p.HuidigSubOnderdeel;
     const std::vector<OnderdeelPositie> onderdelen = GekozenOnderdelen(*p.Wedstrijd, keuze);
     int gemaakt = 0;
     switch (keuze.lijst) {
@@ -64,6 +70,10 @@ int BouwAfdruk(Afdruk& a, Programma& p, const AfdrukKeuze& keuze, const Voortgan
     case Lijst::Competitiestanden: gemaakt = DrukCompetitieStanden(a, p, keuze, voortgang); break;
     case Lijst::Jurylijst: break;
     }
+    p.Uitslagen = std::move(werklijst);
+    p.HuidigeCategorie = categorie;
+    p.HuidigOnderdeel = onderdeel;
+    p.HuidigSubOnderdeel = subOnderdeel;
     return gemaakt;
 }
 

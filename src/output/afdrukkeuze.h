@@ -60,7 +60,7 @@ std::vector<OnderdeelPositie> GekozenOnderdelen(const TWedstrijd& w, const Afdru
 std::vector<int> GekozenCategorieen(const TWedstrijd& w, const AfdrukKeuze& keuze);
 
 // Clears the document and builds every page of the choice into it. The
-// selection of `p` is the same afterwards. Returns the number of
+// selection of `p` and its working list are the same afterwards. Returns the number of
 // printouts made; 0 leaves the document without pages.
 int BouwAfdruk(Afdruk& a, Programma& p, const AfdrukKeuze& keuze, const Voortgang& voortgang = {});
 
