@@ -4,6 +4,7 @@
 
 #include "output/aantaldeelnemers.h"
 #include "output/deelnemerslijst.h"
+#include "output/jurylijst.h"
 
 namespace zul::afdruk {
 
@@ -52,7 +53,7 @@ int BouwAfdruk(Afdruk& a, Programma& p, const AfdrukKeuze& keuze, const Voortgan
     case Lijst::AantalDeelnemers:
         gemaakt = DrukAantalDeelnemers(a, p, onderdelen, voortgang);
         break;
-    case Lijst::Jurylijst:
+    case Lijst::Jurylijst: gemaakt = DrukJuryLijsten(a, p, onderdelen, voortgang); break;
     case Lijst::Uitslagen:
     case Lijst::Etiketten:
     case Lijst::Diplomas:
