@@ -15,11 +15,14 @@ namespace {
 constexpr double kWaarde1 = 26;
 constexpr double kLabel2 = 80;
 constexpr double kWaarde2 = 115;
-constexpr double kRechterMarge = 20; // mm kept free at the right of a page
+// mm kept free at the right of a page; the widest grids of the sheets
+// reach to about here.
+constexpr double kRechterMarge = 10;
 constexpr double kTussenruimte = 2;  // mm between a text and the next column
 
 // A bold text of the header block in a box of one line, so that a long
-// value is shortened instead of running into the next column.
+// value is drawn smaller, then shortened, instead of running into the
+// next column or off the page.
 void KopTekst(Afdruk& a, double x, double breedte, std::string_view tekst) {
     if (tekst.empty()) {
         return;
@@ -27,6 +30,7 @@ void KopTekst(Afdruk& a, double x, double breedte, std::string_view tekst) {
     TekstItem& t = a.SchrijfTekst(x, a.PrintY, tekst, true);
     t.Breedte = breedte;
     t.Hoogte = a.RegelHoogte();
+    t.Verkleinen = true;
 }
 
 void KopRegel(Afdruk& a, std::string_view label1, std::string_view waarde1, std::string_view label2,

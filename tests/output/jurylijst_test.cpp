@@ -304,7 +304,7 @@ TEST_F(JurylijstTest, KopblokVanEenWorp) {
     const LijnItem& streep = d.Paginas[0].Lijnen.front();
     EXPECT_NEAR(streep.Y1, 15 + 8.5 * regel, 1e-9);
     EXPECT_EQ(streep.X1, 20);
-    EXPECT_EQ(streep.X2, 190);
+    EXPECT_EQ(streep.X2, 200);
     EXPECT_NEAR(items[23].Y, 15 + 10 * regel, 1e-9);
 }
 
@@ -341,7 +341,7 @@ TEST_F(JurylijstTest, KopblokEnRasterVanHoogspringen) {
     for (const auto& l : d.Paginas[0].Lijnen) {
         rechts = std::max({rechts, l.X1, l.X2});
     }
-    EXPECT_LE(rechts, d.Paginas[0].Breedte() - 20);
+    EXPECT_LE(rechts, d.Paginas[0].Breedte() - 10);
 }
 
 TEST_F(JurylijstTest, KopblokVanLopen) {
