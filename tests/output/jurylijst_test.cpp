@@ -246,7 +246,8 @@ TEST_F(JurylijstTest, PogingenEnFinaleKolommen) {
         VulUitslagenLijst(p, o, true, false);
         PrintJuryLijst(a, p, o, "Heren", "", false, true);
         const Teksten cellen = OnderKop(0, "Heren - Discuswerpen");
-        Teksten koppen(cellen.begin() + 3, cellen.begin() + 3 + g.pogingKoppen.size());
+        const auto aantal = static_cast<std::ptrdiff_t>(g.pogingKoppen.size());
+        Teksten koppen(cellen.begin() + 3, cellen.begin() + 3 + aantal);
         EXPECT_EQ(koppen, g.pogingKoppen);
         EXPECT_EQ(cellen.at(3 + g.pogingKoppen.size()), "Uitslag");
         ASSERT_NE(Zoek(0, g.finalisten), nullptr);
