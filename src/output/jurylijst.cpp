@@ -18,7 +18,7 @@ constexpr double kWaarde2 = 115;
 // mm kept free at the right of a page; the widest grids of the sheets
 // reach to about here.
 constexpr double kRechterMarge = 10;
-constexpr double kTussenruimte = 2;  // mm between a text and the next column
+constexpr double kTussenruimte = 2; // mm between a text and the next column
 
 // A bold text of the header block in a box of one line, so that a long
 // value is drawn smaller, then shortened, instead of running into the
@@ -111,6 +111,34 @@ int RijenOpLegePagina(const Afdruk& a) {
     return static_cast<int>(ruimte / 5);
 }
 
+// One grid per heat of the group in heat order, then the rows without a
+// heat. The count of heats is that of the runs of the sorted list, so the
+// rows without a heat take the last number.
+void DrukSeries(Afdruk& a, const Programma& p, const TOnderdeel& onderdeel,
+                std::string_view categorieNaam, int groep, int aantalGroepen, int type) {
+    const int aantalSeries = AantalSeries(p.Uitslagen, groep);
+    bool oningedeeld = false;
+    std::vector<int> series = IngedeeldeSeries(p.Uitslagen, groep, oningedeeld);
+    if (oningedeeld) {
+        series.push_back(0);
+    }
+    int h = 0;
+    for (const int serie : series) {
+        ++h;
+        a.PrintGrid = JuryRaster(*p.Wedstrijd, onderdeel, type);
+        a.PrintGrid.Lettergrootte = a.PrintLettergrootte;
+        VulRijen(a.PrintGrid, RijenVan(p.Uitslagen, serie, groep), type <= Type::Werpen);
+        const int aantal = a.PrintGrid.AantalRijen();
+        const int nodig = aantal <= RijenOpLegePagina(a) ? aantal : 5;
+        if (a.PaginaAfbreken(nodig, 4)) {
+            a.NieuwePagina();
+        }
+        printtabelheader(a, categorieNaam, onderdeel.Naam.view(), serie == 0, groep, aantalGroepen,
+                         aantalSeries, h, type);
+        a.DrukGrid();
+    }
+}
+
 } // namespace
 
 void PrintJuryKop(Afdruk& a, const TWedstrijd& w, const TOnderdeel& o,
@@ -169,7 +197,6 @@ void PrintJuryLijst(Afdruk& a, Programma& p, TOnderdeel& onderdeel, std::string_
     const int type = eersteRonde != nullptr ? eersteRonde->TypeOnderdeel : onderdeel.TypeOnderdeel;
     const int aantalGroepen =
         eersteRonde != nullptr ? eersteRonde->AantalGroepen : onderdeel.AantalGroepen;
-    const bool veld = type <= Type::Werpen;
     // The sixteen height columns do not fit across a portrait page.
     const Orientatie richting =
         type == Type::HoogPolshoog ? Orientatie::Liggend : Orientatie::Staand;
@@ -196,31 +223,7 @@ void PrintJuryLijst(Afdruk& a, Programma& p, TOnderdeel& onderdeel, std::string_
         }
         PrintJuryKop(a, w, onderdeel, categorieNaam, tekst, aantalGroepen, groep);
 
-        // One grid per heat in heat order, then the rows without a heat.
-        // The count of heats is that of the runs of the sorted list, so the
-        // rows without a heat take the last number.
-        const int aantalSeries = AantalSeries(p.Uitslagen, groep);
-        bool oningedeeld = false;
-        std::vector<int> series = IngedeeldeSeries(p.Uitslagen, groep, oningedeeld);
-        if (oningedeeld) {
-            series.push_back(0);
-        }
-        int h = 0;
-        for (const int serie : series) {
-            ++h;
-            const auto rijen = RijenVan(p.Uitslagen, serie, groep);
-            a.PrintGrid = JuryRaster(w, onderdeel, type);
-            a.PrintGrid.Lettergrootte = a.PrintLettergrootte;
-            VulRijen(a.PrintGrid, rijen, veld);
-            const int aantal = a.PrintGrid.AantalRijen();
-            const int nodig = aantal <= RijenOpLegePagina(a) ? aantal : 5;
-            if (a.PaginaAfbreken(nodig, 4)) {
-                a.NieuwePagina();
-            }
-            printtabelheader(a, categorieNaam, onderdeel.Naam.view(), serie == 0, groep,
-                             aantalGroepen, aantalSeries, h, type);
-            a.DrukGrid();
-        }
+        DrukSeries(a, p, onderdeel, categorieNaam, groep, aantalGroepen, type);
     }
 }
 
