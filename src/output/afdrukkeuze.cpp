@@ -7,6 +7,7 @@
 #include "output/deelnemerslijst.h"
 #include "output/diplomas.h"
 #include "output/etiketten.h"
+#include "output/jurylijst.h"
 #include "output/tijdschema.h"
 #include "output/uitslagendruk.h"
 
@@ -64,11 +65,11 @@ int BouwAfdruk(Afdruk& a, Programma& p, const AfdrukKeuze& keuze, const Voortgan
     case Lijst::AantalDeelnemers:
         gemaakt = DrukAantalDeelnemers(a, p, onderdelen, voortgang);
         break;
+    case Lijst::Jurylijst: gemaakt = DrukJuryLijsten(a, p, onderdelen, voortgang); break;
     case Lijst::Uitslagen: gemaakt = DrukUitslagen(a, p, onderdelen, voortgang); break;
     case Lijst::Etiketten: gemaakt = DrukEtiketten(a, p, keuze, voortgang); break;
     case Lijst::Diplomas: gemaakt = DrukDiplomas(a, p, keuze, voortgang); break;
     case Lijst::Competitiestanden: gemaakt = DrukCompetitieStanden(a, p, keuze, voortgang); break;
-    case Lijst::Jurylijst: break;
     }
     p.Uitslagen = std::move(werklijst);
     p.HuidigeCategorie = categorie;

@@ -251,6 +251,41 @@ TEST_F(PdfOpdracht, UitslagVanEenRondeEnVanEenDeel) {
     EXPECT_EQ(tekst.find("Vierkamp"), std::string::npos) << tekst;
 }
 
+TEST_F(PdfOpdracht, JurylijstenVanDeHeleWedstrijd) {
+    const Uitkomst u = Pdf({"--lijst", "jurylijst", ZUL_VOORBEELD, Uit()});
+    ASSERT_EQ(u.code, 0) << u.uit;
+    const std::string tekst = TekstVan(Uit());
+    for (const char* regel :
+         {"Datum:", "12-09-2026", "Wedstrijd:", "Zomerwedstrijd Zandvoorde / AV De Zandloper",
+          "Nederlandsrecord:", "Jongens pupillen A - 60m - serie: 1 van 2",
+          "Jongens pupillen A - Verspringen", "Pog1", "BP", "Gewicht:", "O = geslaagde poging",
+          "X = ongeldige poging", "- = poging overgeslagen", "hoogte", "Smits, Jasper"}) {
+        EXPECT_NE(tekst.find(regel), std::string::npos) << regel;
+    }
+    // Each sheet starts a page, in meet order; a combined event prints its
+    // parts, so the D categories' shot put comes twice.
+    const auto eerste = tekst.find("Jongens junioren D - Kogelstoten");
+    ASSERT_NE(eerste, std::string::npos);
+    EXPECT_NE(tekst.find("Jongens junioren D - Kogelstoten", eerste + 1), std::string::npos);
+    EXPECT_LT(tekst.find("Jongens pupillen A - 60m"), tekst.find("Meisjes pupillen A - 60m"));
+}
+
+TEST_F(PdfOpdracht, JurylijstVanEenDeelVanDeMeerkamp) {
+    const Uitkomst u =
+        Pdf({"--lijst", "jurylijst", "--categorie", "jongens junioren d", "--onderdeel", "vierkamp",
+             "--ronde", "kogelstoten", ZUL_VOORBEELD, Uit()});
+    ASSERT_EQ(u.code, 0) << u.uit;
+    const std::string tekst = TekstVan(Uit());
+    for (const char* regel : {"Onderdeel:", "Kogelstoten", "Categorie:", "Jongens junioren D",
+                              "geen finale", "Jongens junioren D - Kogelstoten"}) {
+        EXPECT_NE(tekst.find(regel), std::string::npos) << regel;
+    }
+    // Only that part: no other part, no other category.
+    EXPECT_EQ(tekst.find("Hoogspringen"), std::string::npos);
+    EXPECT_EQ(tekst.find("Meisjes"), std::string::npos);
+    EXPECT_NE(PdfInfo(Uit()).find("Pages:           1\n"), std::string::npos);
+}
+
 TEST_F(PdfOpdracht, FouteKeuzesEnFoutGebruik) {
     struct Geval {
         std::vector<std::string> args;
