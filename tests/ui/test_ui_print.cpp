@@ -150,6 +150,32 @@ class PrintTest : public QObject {
         QVERIFY(d->CB_Onderdeel->isHidden());
     }
 
+    // The schedule belongs to no category: one click shows it, and a list
+    // chosen after it asks for its category again.
+    void tijdschemaZonderCategorie() {
+        Opstelling o;
+        Meet(o);
+        auto d = Dialoog(o);
+        KiesLijst(*d, QStringLiteral("Deelnemerslijst"));
+        Kies(d->CB_Categorie, QString::fromUtf8(kJongensD));
+        QTest::mouseClick(d->B_Tijdschema, Qt::LeftButton);
+        VerwerkGebeurtenissen();
+        QCOMPARE(d->GekozenLijst(), afdruk::Lijst::Tijdschema);
+        QCOMPARE(d->RG_AfdrukLijsten->ItemIndex(), -1);
+        QVERIFY(d->CB_Categorie->isHidden());
+        QVERIFY(d->CB_Onderdeel->isHidden());
+        QCOMPARE(d->GmPreview1->PaginaAantal(), 1);
+        bool tijdschema = false;
+        for (const auto& t : d->GmPreview1->Document().Paginas[0].Teksten) {
+            tijdschema = tijdschema || t.Tekst == "Tijdschema";
+        }
+        QVERIFY(tijdschema);
+        KiesLijst(*d, QStringLiteral("Uitslagen"));
+        QCOMPARE(d->GekozenLijst(), afdruk::Lijst::Uitslagen);
+        QVERIFY(!d->CB_Categorie->isHidden());
+        QCOMPARE(d->CB_Categorie->currentIndex(), -1);
+    }
+
     void keuzesBouwenHetVoorbeeld() {
         Opstelling o;
         Meet(o);

@@ -131,6 +131,9 @@ QWidget* PrintDialoog::MaakKeuzeKolom() {
                         QStringLiteral("Diploma's"), QStringLiteral("Aantal deelnemers")});
     ZetHint(RG_AfdrukLijsten, QStringLiteral("De soort lijst die afgedrukt wordt."));
     k->addWidget(RG_AfdrukLijsten);
+    B_Tijdschema = Maak<QPushButton>(keuzes_, "B_Tijdschema", QStringLiteral("Tijdschema"));
+    ZetHint(B_Tijdschema, QStringLiteral("Het tijdschema van de hele wedstrijd afdrukken."));
+    k->addWidget(B_Tijdschema);
 
     L_Categorie = Maak<QLabel>(keuzes_, "L_Categorie", QStringLiteral("Categorie:"));
     CB_Categorie = Keuzelijst(keuzes_, "CB_Categorie",
@@ -286,6 +289,7 @@ void PrintDialoog::Verbind() {
             [this](int zoom) { lblZoom->setText(QString::number(zoom) + QStringLiteral(" %")); });
     connect(SpeedButton7, &QPushButton::clicked, this, [this] { SpeedButton7Click(); });
     connect(B_OpslaanPdf, &QPushButton::clicked, this, [this] { B_OpslaanPdfClick(); });
+    connect(B_Tijdschema, &QPushButton::clicked, this, [this] { B_TijdschemaClick(); });
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(B_KiesEtiketFormaat, &QPushButton::clicked, this,
             [this] { B_KiesEtiketFormaatClick(); });

@@ -74,6 +74,8 @@ class PrintDialoog : public QDialog {
     int HuidigSubOnderdeel = -1;
 
     RadioGroep* RG_AfdrukLijsten;
+    // The time schedule of the whole meet, a list without a category.
+    QPushButton* B_Tijdschema;
     QLabel* L_Categorie;
     QComboBox* CB_Categorie;
     QLabel* L_Onderdeel;
@@ -146,6 +148,7 @@ class PrintDialoog : public QDialog {
     void Button1Click();
     void Timer1Timer();
     void B_OpslaanPdfClick();
+    void B_TijdschemaClick();
 
     // The chosen list, and the whole choice as the page builder takes it.
     afdruk::Lijst GekozenLijst() const;
@@ -182,6 +185,8 @@ class PrintDialoog : public QDialog {
     QWidget* keuzes_ = nullptr;
     // The field of the label range changed last: true for "van".
     bool vanGewijzigd_ = true;
+    // The time schedule is shown instead of a list of RG_AfdrukLijsten.
+    bool tijdschema_ = false;
     bool bouwt_ = false;
     bool opnieuwBouwen_ = false;
     bool sluiten_ = false;

@@ -67,6 +67,9 @@ class Bewaard {
 } // namespace
 
 Lijst PrintDialoog::GekozenLijst() const {
+    if (tijdschema_) {
+        return Lijst::Tijdschema;
+    }
     const int i = RG_AfdrukLijsten->ItemIndex();
     return i < 0 ? Lijst::Uitslagen : static_cast<Lijst>(i);
 }
@@ -149,6 +152,7 @@ void PrintDialoog::FormClose() {
 }
 
 void PrintDialoog::RG_AfdrukLijstenClick() {
+    tijdschema_ = false;
     L_Categorie->show();
     CB_Categorie->show();
     VerbergRondeKeuze();
@@ -164,6 +168,24 @@ void PrintDialoog::RG_AfdrukLijstenClick() {
     const bool blok = CB_Categorie->blockSignals(true);
     CB_Categorie->setCurrentIndex(-1);
     CB_Categorie->blockSignals(blok);
+}
+
+void PrintDialoog::B_TijdschemaClick() {
+    if (!p_.Wedstrijd) {
+        return;
+    }
+    tijdschema_ = true;
+    RG_AfdrukLijsten->ZetItemIndex(-1);
+    for (QWidget* w : {static_cast<QWidget*>(L_Categorie), static_cast<QWidget*>(CB_Categorie),
+                       static_cast<QWidget*>(L_Onderdeel), static_cast<QWidget*>(CB_Onderdeel),
+                       static_cast<QWidget*>(P_PrintEtiket), static_cast<QWidget*>(P_Diploma)}) {
+        w->hide();
+    }
+    VerbergRondeKeuze();
+    const bool blok = CB_Categorie->blockSignals(true);
+    CB_Categorie->setCurrentIndex(-1);
+    CB_Categorie->blockSignals(blok);
+    PreviewButtonClick();
 }
 
 void PrintDialoog::VerbergRondeKeuze() {
