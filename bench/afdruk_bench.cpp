@@ -133,4 +133,34 @@ void BM_UitslagenPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_UitslagenPdf)->Unit(benchmark::kMillisecond);
 
+// What the print dialog does before the user sees anything: every page of
+// the whole meet's list built, then the first page drawn at the preview's
+// 70 %; limit 1 s. The argument is the list: 0 judges' sheets, 1 result
+// lists, 2 participant lists.
+void BM_EerstePreviewPagina(benchmark::State& state) {
+    if (QGuiApplication::instance() == nullptr) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        static int argc = 1;
+        static char naam[] = "zul_bench";
+        static char* argv[] = {naam, nullptr};
+        static QGuiApplication toepassing(argc, argv);
+    }
+    StilleGebruiker g;
+    auto p = Wedstrijd(g);
+    afdruk::AfdrukKeuze keuze;
+    keuze.lijst = static_cast<afdruk::Lijst>(state.range(0));
+    std::size_t paginas = 0;
+    for (auto _ : state) {
+        afdruk::Document d;
+        afdruk::Afdruk a(d);
+        afdruk::BouwAfdruk(a, *p, keuze);
+        benchmark::DoNotOptimize(afdruk::PaginaAlsBeeld(d.Paginas.at(0), 96 * 0.7));
+        paginas = d.Paginas.size();
+    }
+    state.counters["paginas"] = static_cast<double>(paginas);
+}
+BENCHMARK(BM_EerstePreviewPagina)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 } // namespace
