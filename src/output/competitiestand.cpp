@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "notation/prestatie.h"
 #include "output/koppen.h"
 #include "output/raster.h"
 
@@ -36,8 +37,11 @@ PrintRaster StandRaster(const TWedstrijd& w, const TCategorie& categorie, bool b
     }
     const int breedte =
         w.CompetitieKeuze == kSeniorenEreDivisie ? kSmalOnderdeel : kOnderdeelBreedte;
+    // The narrow columns are headed with the federation's short names,
+    // as the standings export heads them: full names were cut to
+    // "Verspring…" and the like.
     for (const auto& onderdeel : categorie.Onderdelen) {
-        r.Kolommen.push_back({onderdeel->Naam.str(), breedte});
+        r.Kolommen.push_back({AfgekorteNaam(onderdeel->Naam.view()), breedte});
     }
     r.Kolommen.push_back({"Punten", kPuntenBreedte});
     return r;

@@ -1,5 +1,6 @@
 #include "output/diplomas.h"
 
+#include <algorithm>
 #include <array>
 
 #include "basis/tekst.h"
@@ -10,6 +11,8 @@ namespace zul::afdruk {
 namespace {
 
 constexpr double kKopPunten = 16;
+// What stays free at the right edge of the diploma paper, mm.
+constexpr double kRechterRand = 5;
 constexpr double kUitslagPunten = 12;
 constexpr double kUitslagX = 95;
 
@@ -85,6 +88,11 @@ class Diploma {
         }
         TekstItem& t = a_.SchrijfTekst(x0_ + x, y0_ + y, tekst, true);
         t.Punten = punten;
+        // A long name or club is drawn smaller, then shortened, rather than
+        // run off the paper's right edge.
+        t.Breedte = std::max(10.0, a_.HuidigePagina().Breedte() - kRechterRand - t.X);
+        t.Hoogte = PuntenNaarMm(punten) * 1.15;
+        t.Verkleinen = true;
     }
 
     void Kop(const TWedstrijd& w, const TDeelnemer& d, std::string_view categorieNaam) {

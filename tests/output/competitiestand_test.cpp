@@ -134,7 +134,7 @@ TEST_F(CompetitieStandTest, TitelEnTabelOpEenLiggendeBladzijde) {
         "Plaats",
         "Vereniging",
         "100m",
-        "Verspringen",
+        "ver", // the short name of "Verspringen"
         "Punten",
         "1",
         "Team 2",
@@ -172,10 +172,9 @@ TEST_F(CompetitieStandTest, KolommenNaarCompetitieEnBeginpunten) {
         int onderdeelBreedte;
         std::vector<std::string> beginCellen; // per row in standings order
     };
-    const std::vector<std::string> zonder = {"Plaats", "Vereniging", "100m", "Verspringen",
-                                             "Punten"};
-    const std::vector<std::string> met = {"Plaats", "Vereniging",  "Ptn 1e wedstr",
-                                          "100m",   "Verspringen", "Punten"};
+    const std::vector<std::string> zonder = {"Plaats", "Vereniging", "100m", "ver", "Punten"};
+    const std::vector<std::string> met = {"Plaats", "Vereniging", "Ptn 1e wedstr",
+                                          "100m",   "ver",        "Punten"};
     const std::vector<Geval> gevallen = {
         {4, {0, 0}, zonder, 60, {}},
         {2, {0, 0}, zonder, 42, {}},
@@ -217,8 +216,8 @@ TEST_F(CompetitieStandTest, KolommenNaarCompetitieEnBeginpunten) {
         for (std::size_t rij = 0; rij < g.beginCellen.size(); ++rij) {
             EXPECT_EQ(r.Rijen[rij][2], g.beginCellen[rij]) << wat << " rij " << rij;
         }
-        // Team 2 leads; its 6 points stand under "Verspringen" in every layout.
-        EXPECT_EQ(r.Rijen[0][static_cast<std::size_t>(r.KolomIndex("Verspringen"))], "6") << wat;
+        // Team 2 leads; its 6 points stand under "ver" in every layout.
+        EXPECT_EQ(r.Rijen[0][static_cast<std::size_t>(r.KolomIndex("ver"))], "6") << wat;
         EXPECT_EQ(r.Rijen[0].back(), "20") << wat;
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "output/afdrukkeuze.h"
+#include "output/schilder.h"
 #include "support/scripted_gebruiker.h"
 
 namespace zul::afdruk {
@@ -269,6 +270,25 @@ TEST_F(DiplomasTest, NaamZonderTussenvoegsel) {
     ASSERT_EQ(d.Paginas.size(), 2u);
     EXPECT_NE(Vind(0, "Sara de Wit"), nullptr);
     EXPECT_NE(Vind(1, "Tom ter Horst"), nullptr);
+}
+
+// Layout 0 starts the name 205 mm across a 297 mm page: a long name is
+// drawn smaller and then shortened instead of running off the paper.
+TEST_F(DiplomasTest, LangeNaamBlijftOpHetPapier) {
+    TCategorie& c = Categorie("C");
+    Deelnemer(c, 1, "Jan Maximiliaan", "van den", "Alexander-Berghuis Hoogev").Vereniging =
+        "Atletiekvereniging Olympia Dalwijk";
+    Onderdeel(c, "600m", 5).SchrijfIn(1, 0);
+    Druk(0, 20);
+    ASSERT_EQ(d.Paginas.size(), 1u);
+    const std::string naam = "Jan Maximiliaan van den Alexander-Berghuis Hoogev";
+    const TekstItem* t = Vind(0, naam);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->X, 225);
+    EXPECT_LE(t->X + t->Breedte, d.Paginas[0].Breedte() - 5);
+    EXPECT_TRUE(t->Verkleinen);
+    const QString getoond = ZichtbareTekst(*t, 300);
+    EXPECT_TRUE(getoond.endsWith(QChar(0x2026))) << getoond.toStdString();
 }
 
 } // namespace

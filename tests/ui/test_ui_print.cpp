@@ -150,6 +150,27 @@ class PrintTest : public QObject {
         QVERIFY(d->CB_Onderdeel->isHidden());
     }
 
+    // Until a list is chosen there is no category to choose, and nothing is
+    // built; the choices scroll on a low screen so the buttons stay.
+    void zonderLijstNietsEnLaagScherm() {
+        Opstelling o;
+        Meet(o);
+        auto d = Dialoog(o);
+        QCOMPARE(d->RG_AfdrukLijsten->ItemIndex(), -1);
+        QVERIFY(d->CB_Categorie->isHidden());
+        d->CB_Categorie->setCurrentIndex(0);
+        VerwerkGebeurtenissen();
+        QCOMPARE(d->GmPreview1->PaginaAantal(), 0);
+        KiesLijst(*d, QStringLiteral("Etiketten"));
+        QVERIFY(!d->CB_Categorie->isHidden());
+        d->resize(900, 600);
+        VerwerkGebeurtenissen();
+        QVERIFY2(d->height() <= 600, qPrintable(QString::number(d->height())));
+        QVERIFY(d->Button1->isVisible());
+        const QPoint onder = d->Button1->mapTo(d.get(), QPoint(0, d->Button1->height()));
+        QVERIFY(onder.y() <= d->height());
+    }
+
     // The schedule belongs to no category: one click shows it, and a list
     // chosen after it asks for its category again.
     void tijdschemaZonderCategorie() {

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTimer>
@@ -200,8 +201,16 @@ QWidget* PrintDialoog::MaakKeuzeKolom() {
     RG_DiplomaFormaat->ZetItemIndex(0);
     d->addWidget(RG_DiplomaFormaat);
     k->addWidget(P_Diploma);
-    l->addWidget(keuzes_);
-    l->addStretch();
+    k->addStretch();
+    // On a low screen the choices scroll, so that the buttons below them
+    // stay in view.
+    auto* rol = new QScrollArea(kolom);
+    rol->setObjectName(QStringLiteral("SB_Keuzes"));
+    rol->setFrameShape(QFrame::NoFrame);
+    rol->setWidgetResizable(true);
+    rol->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rol->setWidget(keuzes_);
+    l->addWidget(rol, 1);
 
     PB_Voortgang = Maak<QProgressBar>(kolom, "PB_Voortgang");
     PB_Voortgang->setFormat(QStringLiteral("Opbouwen: %p %"));

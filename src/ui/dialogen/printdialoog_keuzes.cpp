@@ -111,6 +111,10 @@ void PrintDialoog::FormShow() {
     }
     ToonEtiketNaam();
     WerkKnoppenBij();
+    // The category is asked once a list is chosen.
+    const bool lijstGekozen = tijdschema_ || RG_AfdrukLijsten->ItemIndex() >= 0;
+    L_Categorie->setVisible(lijstGekozen && !tijdschema_);
+    CB_Categorie->setVisible(lijstGekozen && !tijdschema_);
     if (!VanuitOnderdeel || w == nullptr) {
         return;
     }
@@ -302,6 +306,10 @@ bool PrintDialoog::EtiketTonenKan() const {
 }
 
 void PrintDialoog::PreviewButtonClick() {
+    if (!tijdschema_ && RG_AfdrukLijsten->ItemIndex() < 0) {
+        // No list chosen yet: nothing to build.
+        return;
+    }
     if (bouwt_) {
         // A timer or a click while the pages are made: once more afterwards.
         opnieuwBouwen_ = true;
