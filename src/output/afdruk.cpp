@@ -65,7 +65,12 @@ TekstItem& Afdruk::SchrijfTekst(double x, double y, std::string_view tekst, bool
 }
 
 void Afdruk::SchrijfKopRegel(std::string_view tekst) {
-    SchrijfTekst(PrintX, PrintY, tekst, true);
+    TekstItem& t = SchrijfTekst(PrintX, PrintY, tekst, true);
+    // A long meet name or pool is drawn smaller, then shortened, rather
+    // than run off the page.
+    t.Breedte = std::max(10.0, HuidigePagina().Breedte() - kKopRechterMarge - PrintX);
+    t.Hoogte = RegelHoogte();
+    t.Verkleinen = true;
     PrintY += 4;
 }
 

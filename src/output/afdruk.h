@@ -12,9 +12,10 @@
 
 namespace zul::afdruk {
 
-inline constexpr double kLinks = 20;      // PrintX of a new page, mm
-inline constexpr double kBoven = 15;      // PrintY of a new page, mm
-inline constexpr double kOnderMarge = 20; // mm kept free at the foot of a page
+inline constexpr double kLinks = 20;           // PrintX of a new page, mm
+inline constexpr double kBoven = 15;           // PrintY of a new page, mm
+inline constexpr double kOnderMarge = 20;      // mm kept free at the foot of a page
+inline constexpr double kKopRechterMarge = 10; // mm a header line keeps from the right edge
 
 class Afdruk {
   public:
@@ -43,7 +44,8 @@ class Afdruk {
 
     // A text at (x, y) in "Arial" at PrintLettergrootte, black.
     TekstItem& SchrijfTekst(double x, double y, std::string_view tekst, bool vet);
-    // One header line at (PrintX, PrintY) in bold; PrintY moves down 4 mm.
+    // One header line at (PrintX, PrintY) in bold, fitted between PrintX
+    // and the right margin; PrintY moves down 4 mm.
     void SchrijfKopRegel(std::string_view tekst);
     // The height of one line of the font, mm.
     double RegelHoogte() const;

@@ -88,5 +88,25 @@ TEST(Koppen, ElkeKopSchrijftZijnRegels) {
     }
 }
 
+// A long meet line is fitted between PrintX and the right margin, drawn
+// smaller and then shortened by the painter, on portrait and landscape pages alike.
+TEST(Koppen, LangeRegelBlijftBinnenDeRechterMarge) {
+    TWedstrijd w = Wedstrijd(true);
+    w.Naam = "Nederlandse kampioenschappen pupillen";
+    w.Vereniging = "Atletiekvereniging Olympia Dalwijk";
+    w.Plaats = "Hoogezand-Sappemeer";
+    w.Poulenummer = "Eerste divisie B";
+    for (const Orientatie richting : {Orientatie::Staand, Orientatie::Liggend}) {
+        Document d;
+        Afdruk a(d);
+        a.NieuwePreview(richting);
+        printtabelheaderDeelnemerslijst(a, w, "Pupillen A", "Kogel", 1);
+        const TekstItem& t = d.Paginas[0].Teksten.at(0);
+        EXPECT_EQ(t.X, kLinks);
+        EXPECT_DOUBLE_EQ(t.X + t.Breedte, d.Paginas[0].Breedte() - kKopRechterMarge);
+        EXPECT_TRUE(t.Verkleinen);
+    }
+}
+
 } // namespace
 } // namespace zul::afdruk

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,8 +77,11 @@ class UitslagendrukTest : public ::testing::Test {
         for (std::size_t n = 0; n < d.Paginas.size(); ++n) {
             double rijY = -1;
             bool inKopRij = false;
+            // Header lines run to the right margin; grid cells end at
+            // their column.
+            const double kopEinde = d.Paginas[n].Breedte() - kKopRechterMarge;
             for (const TekstItem& t : d.Paginas[n].Teksten) {
-                if (t.Breedte <= 0) {
+                if (t.Breedte <= 0 || std::abs(t.X + t.Breedte - kopEinde) < 1e-9) {
                     kop.push_back(t.Tekst);
                     inKopRij = false;
                     continue;
@@ -311,7 +315,10 @@ TEST_F(UitslagendrukTest, VeleHoogtesPassenOpDeBladzijde) {
     const Pagina& pagina = d.Paginas.at(0);
     double rechts = 0;
     for (const TekstItem& t : pagina.Teksten) {
-        rechts = std::max(rechts, t.X + t.Breedte);
+        // The header lines above the grid are fitted to the right margin.
+        if (std::abs(t.X + t.Breedte - (pagina.Breedte() - kKopRechterMarge)) > 1e-9) {
+            rechts = std::max(rechts, t.X + t.Breedte);
+        }
     }
     EXPECT_LE(rechts, pagina.Breedte() - 20);
     EXPECT_EQ(Tabellen().at(0).kolommen.at(5 + 15), "450");
