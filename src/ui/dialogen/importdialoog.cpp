@@ -27,7 +27,7 @@ ImportDialoog::ImportDialoog(HoofdVenster& venster) : QDialog(&venster), venster
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
-    resize(560, 400);
+    setMinimumSize(560, 360);
 }
 
 namespace {
@@ -53,7 +53,11 @@ void ImportDialoog::MaakLayout() {
                  QStringLiteral("Welkom bij de wizard importeren deelnemers bestanden"));
     Label2 = Maak<QLabel>(welkom, "Label2", QStringLiteral("Te importeren bestand:"));
     ListBox1 = Maak<QListWidget>(welkom, "ListBox1");
-    ListBox1->setMaximumHeight(ListBox1->fontMetrics().height() * 3);
+    // One path: shown whole as far as it fits, its middle left out
+    // otherwise, and whole in the hint.
+    ListBox1->setFixedHeight(ListBox1->fontMetrics().height() * 2 + 8);
+    ListBox1->setTextElideMode(Qt::ElideMiddle);
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Label2->setBuddy(ListBox1);
     Button1 = Maak<QPushButton>(welkom, "Button1", QStringLiteral("Selecteer bestand"));
     ZetHint(Button1, QStringLiteral("Kies een deelnemersbestand (.zim of .zii)"));
@@ -126,6 +130,7 @@ void ImportDialoog::Button1Click() {
     ImportBestandsNaam = *pad;
     ListBox1->clear();
     ListBox1->addItem(*pad);
+    ListBox1->item(0)->setToolTip(*pad);
     BitBtn1->setFocus();
 }
 
