@@ -1,11 +1,12 @@
 // Writes the seed corpus of the fuzz targets with the program's own
 // writers: zul-fuzz-zaden DIR makes DIR/meet, DIR/instellingen,
-// DIR/catalogus and DIR/leden.
+// DIR/catalogus, DIR/leden and DIR/zim.
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
+#include "io/import.h"
 #include "io/instellingenbestand.h"
 #include "io/meetbestand.h"
 #include "io/referentie.h"
@@ -111,6 +112,22 @@ void OverigeZaden(const fs::path& map) {
     Schrijf(map / "leden" / "klein.dat", LedenlijstBytes("01-01-2026", {lid, lid}));
 }
 
+void ZimZaden(const fs::path& map) {
+    ZimBestand f;
+    Schrijf(map / "leeg.zim", ZimBytes(f));
+    f.Vereniging = "AV123";
+    ZimAtleet a;
+    a.Achternaam = "Zoë";
+    a.Licentienummer = 1234567;
+    a.Geboortedatum = "01-02-2012";
+    a.Categorie = "Jongens";
+    a.Onderdelen = {"100m", "Hoog", "100m"};
+    a.BestePrestaties = {"12.3", "1.40", "12.1"};
+    f.Atleten = {a, a};
+    f.Atleten[1].Categorie = "Meisjes";
+    Schrijf(map / "twee.zim", ZimBytes(f));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -121,5 +138,6 @@ int main(int argc, char** argv) {
     const fs::path map(argv[1]);
     MeetZaden(map / "meet");
     OverigeZaden(map);
+    ZimZaden(map / "zim");
     return 0;
 }

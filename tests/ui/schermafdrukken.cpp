@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -28,6 +29,7 @@
 #include "ui/dialogen/deelnemerzoekendialoog.h"
 #include "ui/dialogen/etiketdialoog.h"
 #include "ui/dialogen/extratijdstippendialoog.h"
+#include "ui/dialogen/importdialoog.h"
 #include "ui/dialogen/instellingendialoog.h"
 #include "ui/dialogen/lootvolgordedialoog.h"
 #include "ui/dialogen/meerderecategorieendialoog.h"
@@ -536,6 +538,17 @@ int main(int argc, char* argv[]) {
     BewaarDialoog(v.Form4, voorvoegsel + QStringLiteral("dialoog-competitie"));
     BewaarDialoog(v.F_OptiesCategorieen, voorvoegsel + QStringLiteral("dialoog-opties"));
     BewaarDialoog(v.FormInstellingen, voorvoegsel + QStringLiteral("dialoog-instellingen"));
+    v.FormImport->ListBox1->addItem(v.mappen().Bestanden + QStringLiteral("inschrijvingen.zim"));
+    BewaarDialoog(v.FormImport, voorvoegsel + QStringLiteral("dialoog-import"));
+    v.FormImport->show();
+    v.FormImport->PageControl1->setCurrentIndex(1);
+    v.FormImport->RichEdit1->setPlainText(
+        QStringLiteral("ERROR: Atleet met licnr: 1234567 Foutcode: Onderdeel: Kogelstoten bestaat "
+                       "niet in huidige ZUL setup\nAtleet had ingeschreven voor: Kogelstoten(9.10) "
+                       "\nImporteren is voltooid.\n"));
+    Bewaar(v.FormImport, voorvoegsel + QStringLiteral("dialoog-import-status"));
+    v.FormImport->hide();
+    v.FormImport->PageControl1->setCurrentIndex(0);
     v.TS_Onderdelen->Form3->Editcategorie(0);
     BewaarDialoog(v.TS_Onderdelen->Form3, voorvoegsel + QStringLiteral("dialoog-nieuw-onderdeel"));
     BewaarDialoog(v.TS_Onderdelen->F_ExtraTijdstippen,

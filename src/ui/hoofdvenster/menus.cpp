@@ -8,6 +8,7 @@
 #include "io/referentie.h"
 #include "model/programma.h"
 #include "notation/datum.h"
+#include "ui/dialogen/importdialoog.h"
 #include "ui/dialogen/instellingendialoog.h"
 #include "ui/gedeeld/controls.h"
 #include "ui/gedeeld/verlaatfilter.h"
@@ -169,7 +170,13 @@ void HoofdVenster::LV_HoofdMenuClick() {
     case 3: OpenenExecute(); break;
     case 4: PrintenExecute(); break;
     case 5: NogNietBeschikbaar(QStringLiteral("Exporteren")); break;
-    case 6: NogNietBeschikbaar(QStringLiteral("Importeren")); break;
+    case 6:
+        FormImport->exec();
+        // A participants page on show lists the imported participants.
+        if (FormImport->Geimporteerd() && PageControl1->currentWidget() == TS_InvoerenDeelnemers) {
+            A_InvoerenDeelnemersExecute();
+        }
+        break;
     case 7: FormInstellingen->exec(); break;
     default: break;
     }
