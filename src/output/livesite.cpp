@@ -36,8 +36,8 @@ constexpr const char* kTijdelijk = ".tmp";
 constexpr const char* kCss = R"(*{box-sizing:border-box}
 html{-webkit-text-size-adjust:100%;text-size-adjust:100%}
 body{margin:0;font-family:system-ui,-apple-system,"Segoe UI",Roboto,Arial,sans-serif;font-size:17px;line-height:1.45;color:#1c2733;background:#f3f5f8}
-header{background:#0b4f8a;color:#fff;padding:14px 16px 12px}
-header .kop{max-width:980px;margin:0 auto}
+header{background:#0b4f8a;color:#fff;padding:14px 0 12px}
+header .kop{max-width:980px;margin:0 auto;padding:0 12px}
 header h1{margin:0;font-size:1.35em;line-height:1.2}
 header p{margin:4px 0 0;font-size:.95em;opacity:.92}
 header a{color:#fff}
@@ -53,10 +53,14 @@ th,td{padding:8px 10px;text-align:left;vertical-align:top;border-bottom:1px soli
 th{background:#eaf0f6;font-size:.8em;font-weight:600;text-transform:uppercase;letter-spacing:.02em;color:#3b4957;white-space:nowrap}
 tbody tr:last-child td{border-bottom:0}
 tbody tr:nth-child(even) td{background:#fafbfd}
-.getal{text-align:right;white-space:nowrap;font-variant-numeric:tabular-nums}
+.getal{text-align:right;white-space:nowrap;font-variant-numeric:tabular-nums;width:1%}
 .prestatie{font-weight:600}
 .klein{display:block;font-size:.84em;color:#5d6a77}
-.tijd{white-space:nowrap;font-variant-numeric:tabular-nums;font-weight:600}
+.tijd{white-space:nowrap;font-variant-numeric:tabular-nums;font-weight:600;width:1%}
+.kort{width:1%;white-space:nowrap}
+.rechts{text-align:right}
+.ploeg{min-width:10em}
+.ptn{text-align:right;white-space:nowrap;font-variant-numeric:tabular-nums}
 a{color:#0b4f8a}
 td a{font-weight:600;text-decoration:none}
 td a:hover{text-decoration:underline}
@@ -72,7 +76,7 @@ ul.categorieen li{margin:4px 0}
 details{margin:14px 0}
 summary{cursor:pointer;font-weight:600;color:#0b4f8a;padding:6px 0}
 footer{max-width:980px;margin:0 auto;padding:0 12px 24px;font-size:.85em;color:#6a7682}
-@media (max-width:600px){body{font-size:16px}main{padding:4px 8px 20px}th,td{padding:7px 6px}header{padding:12px}}
+@media (max-width:600px){body{font-size:16px}main{padding:4px 8px 20px}th,td{padding:7px 6px}header .kop{padding:0 8px}.ploeg{min-width:7em}}
 )";
 
 // Keeps what the site borrows of the program: the selection, the working
@@ -280,7 +284,7 @@ std::string Uitslagen(const TOnderdeel& o, const UitslagenLijst& lijst, bool pun
         kop += "<th class=\"getal\">Punten</th>";
     }
     if (kwal) {
-        kop += "<th>Kwal</th>";
+        kop += "<th class=\"kort\">Kwal</th>";
     }
     const auto series = PerSerie(o, lijst, true);
     std::string html;
@@ -304,7 +308,7 @@ std::string Uitslagen(const TOnderdeel& o, const UitslagenLijst& lijst, bool pun
                         (rij->Punten >= 0 ? std::to_string(rij->Punten) : "") + "</td>";
             }
             if (kwal) {
-                body += "<td class=\"kwal\">" + KwalificatieTeken(rij->Kwalificatie) + "</td>";
+                body += "<td class=\"kwal kort\">" + KwalificatieTeken(rij->Kwalificatie) + "</td>";
             }
             body += "</tr>\n";
         }
@@ -317,11 +321,13 @@ std::string Uitslagen(const TOnderdeel& o, const UitslagenLijst& lijst, bool pun
 // with its points below it.
 std::string MeerkampStand(const TOnderdeel& meerkamp, UitslagenLijst lijst) {
     SorteerUitslagen(lijst, Sortering::OpPunten, meerkamp.TypeOnderdeel);
-    std::string kop = "<th class=\"getal\">Pl</th><th class=\"getal\">Nr</th><th>Naam</th>";
+    // The total comes before the parts: on a phone it is in sight without
+    // scrolling the table sideways.
+    std::string kop = "<th class=\"getal\">Pl</th><th class=\"getal\">Nr</th><th>Naam</th>"
+                      "<th class=\"getal\">Totaal</th>";
     for (const auto& deel : meerkamp.Onderdelen) {
         kop += "<th class=\"getal\">" + E(deel->Naam.view()) + "</th>";
     }
-    kop += "<th class=\"getal\">Totaal</th>";
     std::string body;
     int plaats = 0;
     for (std::size_t i = 0; i < lijst.size(); ++i) {
@@ -332,7 +338,8 @@ std::string MeerkampStand(const TOnderdeel& meerkamp, UitslagenLijst lijst) {
         }
         body += "<tr><td class=\"getal\">" + (punten > 0 ? std::to_string(plaats) : "") +
                 "</td><td class=\"getal\">" + std::to_string(rij.Startnummer) + "</td><td>" +
-                NaamCel(meerkamp, rij) + "</td>";
+                NaamCel(meerkamp, rij) + "</td><td class=\"getal prestatie\">" +
+                std::to_string(punten) + "</td>";
         for (const auto& deel : meerkamp.Onderdelen) {
             const int index = deel->ZoekPrestatie(rij.Startnummer);
             const TPrestatie* pr = index < 0 ? nullptr : deel->Prestatie(index);
@@ -346,7 +353,7 @@ std::string MeerkampStand(const TOnderdeel& meerkamp, UitslagenLijst lijst) {
             }
             body += "</td>";
         }
-        body += "<td class=\"getal prestatie\">" + std::to_string(punten) + "</td></tr>\n";
+        body += "</tr>\n";
     }
     return Tabel(kop, body);
 }
@@ -590,11 +597,12 @@ class SiteSchrijver {
                 } else {
                     body += E(naam);
                 }
-                body += "<span class=\"klein\">" + onder + "</span></td><td>" +
+                body += "<span class=\"klein\">" + onder +
+                        "</span></td><td class=\"kort rechts\">" +
                         (pagina != paginas_.end() ? StatusLabel(pagina->second.Status) : "") +
                         "</td></tr>\n";
             }
-            html += Tabel("<th>Tijd</th><th>Onderdeel</th><th></th>", body);
+            html += Tabel("<th>Tijd</th><th>Onderdeel</th><th class=\"kort\"></th>", body);
         }
         html += "<h2>Per categorie</h2>\n<ul class=\"categorieen\">\n";
         for (int c = 0; c < w_.AantalCategorieen(); ++c) {
@@ -626,30 +634,33 @@ class SiteSchrijver {
             const bool beginPunten =
                 std::any_of(categorie->Ploegen.begin(), categorie->Ploegen.end(),
                             [](const auto& ploeg) { return ploeg->BeginPunten > 0; });
-            std::string kop = "<th class=\"getal\">Pl</th><th>Vereniging</th>";
+            // The total next to the team, before the events: on a phone it is
+            // in sight without scrolling the table sideways.
+            std::string kop = "<th class=\"getal\">Pl</th><th class=\"ploeg\">Vereniging</th>"
+                              "<th class=\"getal\">Punten</th>";
             if (beginPunten) {
                 kop += "<th class=\"getal\">Ptn 1e wedstr</th>";
             }
             for (const auto& onderdeel : categorie->Onderdelen) {
-                kop += "<th class=\"getal\">" + E(onderdeel->Naam.view()) + "</th>";
+                kop += "<th class=\"ptn\">" + E(onderdeel->Naam.view()) + "</th>";
             }
-            kop += "<th class=\"getal\">Punten</th>";
             std::string body;
             for (const afdruk::StandRegel& regel : afdruk::CompetitieVolgorde(*categorie)) {
                 const TPloeg& ploeg = *categorie->Ploegen[static_cast<std::size_t>(regel.Index)];
-                body += "<tr><td class=\"getal\">" + std::to_string(regel.Plaats) + "</td><td>" +
-                        E(regel.Naam) + "</td>";
+                body += "<tr><td class=\"getal\">" + std::to_string(regel.Plaats) +
+                        "</td><td class=\"ploeg\">" + E(regel.Naam) +
+                        "</td><td class=\"getal prestatie\">" + std::to_string(regel.Punten) +
+                        "</td>";
                 if (beginPunten) {
                     body += "<td class=\"getal\">" +
                             (ploeg.BeginPunten > 0 ? std::to_string(ploeg.BeginPunten) : "") +
                             "</td>";
                 }
                 for (const auto& onderdeel : categorie->Onderdelen) {
-                    body += "<td class=\"getal\">" +
+                    body += "<td class=\"ptn\">" +
                             E(afdruk::PuntenInOnderdeel(*onderdeel, regel.Index)) + "</td>";
                 }
-                body += "<td class=\"getal prestatie\">" + std::to_string(regel.Punten) +
-                        "</td></tr>\n";
+                body += "</tr>\n";
             }
             html += "<h3>" + E(categorie->Naam.view()) + "</h3>\n" + Tabel(kop, body);
         }

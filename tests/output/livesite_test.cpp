@@ -175,16 +175,26 @@ TEST_F(LiveSiteTest, StartlijstVoorDeUitslagEnDeUitslagNaHetOpslaan) {
     const std::string na = Lees("onderdeel-1-1.html");
     const std::string uitslag = Vanaf(na, "<h2>Uitslag");
     ASSERT_FALSE(uitslag.empty());
-    EXPECT_TRUE(InVolgorde(uitslag, {"Serie 1",       "<th class=\"getal\">Wind</th>",
-                                     "<th>Kwal</th>", ">1<",
-                                     "Bakker",        "12.95",
-                                     "+1.2",          ">Q<",
-                                     ">2<",           "Jansen",
-                                     "13.20",         "Serie 2",
-                                     ">1<",           "de Vries",
-                                     "13.40",         "-0.4",
-                                     ">q<",           "Visser",
-                                     "DNS",           "<summary>Startlijst"}));
+    EXPECT_TRUE(InVolgorde(uitslag, {"Serie 1",
+                                     "<th class=\"getal\">Wind</th>",
+                                     "<th class=\"kort\">Kwal</th>",
+                                     ">1<",
+                                     "Bakker",
+                                     "12.95",
+                                     "+1.2",
+                                     ">Q<",
+                                     ">2<",
+                                     "Jansen",
+                                     "13.20",
+                                     "Serie 2",
+                                     ">1<",
+                                     "de Vries",
+                                     "13.40",
+                                     "-0.4",
+                                     ">q<",
+                                     "Visser",
+                                     "DNS",
+                                     "<summary>Startlijst"}));
     // No points outside a competition or a combined event.
     EXPECT_EQ(uitslag.find("Punten"), std::string::npos);
     EXPECT_NE(Lees("index.html").find("status uitslag"), std::string::npos);
@@ -261,10 +271,11 @@ TEST_F(LiveSiteTest, PuntenInEenCompetitieEnDeStandMetGedeeldePlaatsen) {
     const std::string stand = Vanaf(Lees("standings.html"), "<h3>Meisjes B");
     // 52, then the two teams of 40 in category order, sharing place 2;
     // the first team has 8 + 5 in the long jump.
-    EXPECT_TRUE(InVolgorde(stand, {"Verspringen", "<td class=\"getal\">1</td><td>Phanos", ">52<",
-                                   "<td class=\"getal\">2</td><td>AV Snel", ">8 + 5<", ">40<",
-                                   "<td class=\"getal\">2</td><td>&lt;Sprint&gt;", ">40<", "</tr>",
-                                   "</tbody></table>"}));
+    EXPECT_TRUE(InVolgorde(
+        stand, {"Punten", "Verspringen", "<td class=\"getal\">1</td><td class=\"ploeg\">Phanos",
+                ">52<", "<td class=\"getal\">2</td><td class=\"ploeg\">AV Snel", ">40<", ">8 + 5<",
+                "<td class=\"getal\">2</td><td class=\"ploeg\">&lt;Sprint&gt;", ">40<", "</tr>",
+                "</tbody></table>"}));
 
     // No longer a competition: the standings page is the site's own and goes.
     w.WedstrijdType = 2;
@@ -309,10 +320,9 @@ TEST_F(LiveSiteTest, RondesEnMeerkampKrijgenEigenPaginas) {
     EXPECT_NE(Lees("index.html").find("href=\"onderdeel-1-1-1.html\">100m - Finale"),
               std::string::npos);
     const std::string totaal = Lees("onderdeel-1-3.html");
-    EXPECT_TRUE(
-        InVolgorde(totaal, {"<span>Totaal</span>", "href=\"onderdeel-1-3-1.html\">60m", "<h2>Stand",
-                            "60m", "Hoog", "Totaal", ">1<", "Visser", "8.70", ">550<", ">1100<",
-                            ">2<", "de Vries", "9.10", ">450<", ">900<"}));
+    EXPECT_TRUE(InVolgorde(totaal, {"<span>Totaal</span>", "href=\"onderdeel-1-3-1.html\">60m",
+                                    "<h2>Stand", "Totaal", "60m", "Hoog", ">1<", "Visser", ">1100<",
+                                    "8.70", ">550<", ">2<", "de Vries", ">900<", "9.10", ">450<"}));
     const std::string deel = Lees("onderdeel-1-3-1.html");
     EXPECT_TRUE(InVolgorde(deel, {"<h2>Uitslag", "Punten", "Visser", "8.70", ">550<"}));
 }
