@@ -1,6 +1,7 @@
 #include "output/livesite.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -21,9 +22,10 @@ namespace fs = std::filesystem;
 class LiveSiteTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // Of this process alone: the same test may run in another build.
         map = fs::temp_directory_path() /
-              ("zul_livesite_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("zul_livesite_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(map);
         TWedstrijd& w = *p.Wedstrijd;
         w.Naam = "Clubkampioenschap";
