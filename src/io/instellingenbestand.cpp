@@ -1,5 +1,6 @@
 #include "io/instellingenbestand.h"
 
+#include <filesystem>
 #include <optional>
 
 #include "basis/binair.h"
@@ -16,9 +17,25 @@ bool IsGeldigInterval(std::int32_t minuten) { return minuten >= 1 && minuten <= 
 // Version 2 is the longest layout; anything after it is not read.
 constexpr std::size_t kGrootsteInstellingen = 20;
 
+// A folder name is one line; more is not read.
+constexpr std::size_t kGrootsteLiveMap = 4096;
+
+std::string LeesLiveMap(const std::string& instellingenPad) {
+    const GelezenBestand bestand = LeesBestandsBegin(LiveMapPad(instellingenPad), kGrootsteLiveMap);
+    if (!bestand.Gelezen()) {
+        return {};
+    }
+    return bestand.Inhoud.substr(0, bestand.Inhoud.find_first_of("\r\n"));
+}
+
 } // namespace
 
+std::string LiveMapPad(const std::string& instellingenPad) {
+    return (std::filesystem::path(instellingenPad).parent_path() / kLiveMapBestand).string();
+}
+
 InstellingenGelezen LeesInstellingen(TInstellingen& s, const std::string& pad) {
+    s.LiveUitslagenMap = LeesLiveMap(pad);
     const GelezenBestand bestand = LeesBestandsBegin(pad, kGrootsteInstellingen);
     if (bestand.Status == BestandStatus::Leesfout) {
         return InstellingenGelezen::Leesfout;
@@ -80,7 +97,16 @@ std::string InstellingenBytes(const TInstellingen& s) {
 }
 
 bool SchrijfInstellingen(const TInstellingen& s, const std::string& pad) {
-    return SchrijfBestandVeilig(pad, InstellingenBytes(s));
+    if (!SchrijfBestandVeilig(pad, InstellingenBytes(s))) {
+        return false;
+    }
+    const std::string livePad = LiveMapPad(pad);
+    if (s.LiveUitslagenMap.empty()) {
+        std::error_code fout;
+        std::filesystem::remove(livePad, fout);
+        return !fout;
+    }
+    return SchrijfBestandVeilig(livePad, s.LiveUitslagenMap + "\n");
 }
 
 } // namespace zul

@@ -15,6 +15,8 @@ inline constexpr const char* kInstellingenOpslaanMislukt =
 inline constexpr const char* kInstellingenOpenenMislukt =
     "Het openen van de instellingen is mislukt.";
 inline constexpr int kInstellingenVersie = 2;
+// The live results folder, one UTF-8 line, beside the settings file.
+inline constexpr const char* kLiveMapBestand = "liveuitslagen.txt";
 
 // How far a settings file could be read.
 enum class InstellingenGelezen {
@@ -24,7 +26,8 @@ enum class InstellingenGelezen {
     Leesfout,     // an input/output error while reading; nothing was taken
 };
 
-// Reads the settings into p.Instellingen: a value that cannot be read
+// Reads the settings into p.Instellingen, and the live results folder
+// from its own file (empty when there is none): a value that cannot be read
 // keeps the value it had, and the margins of a version-1 file become 0.
 // An autosave interval outside 1..59, which only a damaged file holds, is
 // not taken either. A missing, short or unopenable file is not reported;
@@ -34,8 +37,13 @@ InstellingenGelezen LeesInstellingen(Programma& p, const std::string& pad);
 InstellingenGelezen LeesInstellingen(TInstellingen& instellingen, const std::string& pad);
 InstellingenGelezen LeesInstellingenUitBytes(TInstellingen& instellingen, std::string_view bytes);
 
+// The file of the live results folder that goes with this settings file.
+std::string LiveMapPad(const std::string& instellingenPad);
+
 // Writes the settings in version 2 (20 bytes) without ever leaving a torn
-// file. False when it fails; the caller shows kInstellingenOpslaanMislukt.
+// file, and the live results folder in its own file (removed when the
+// folder is empty). False when it fails; the caller shows
+// kInstellingenOpslaanMislukt.
 bool SchrijfInstellingen(const TInstellingen& instellingen, const std::string& pad);
 std::string InstellingenBytes(const TInstellingen& instellingen);
 

@@ -2,6 +2,7 @@
 // Preferences of the installation, kept in "settings.dat".
 
 #include <cstdint>
+#include <string>
 
 namespace zul {
 
@@ -13,6 +14,9 @@ struct TInstellingen {
     std::uint8_t PrintSortering = 0;
     std::int32_t PrintMargeHorizontaal = 0;
     std::int32_t PrintMargeVerticaal = 0;
+    // Where every save also writes the live results site; empty is off.
+    // Kept in a file of its own beside settings.dat, whose layout is fixed.
+    std::string LiveUitslagenMap;
 };
 
 } // namespace zul

@@ -8,6 +8,7 @@
 //                                  printed lists as a PDF (default: every result list)
 //   zul-cli import [--sysfiles MAP] FILE.zim|FILE.zii IN OUT
 //                                  entry file read into IN, written to OUT; the log on stdout
+//   zul-cli html IN OUTDIR         the live results site of the meet
 
 #include <exception>
 #include <iostream>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "dump_referentie.h"
+#include "html_opdracht.h"
 #include "import_opdracht.h"
 #include "opdrachten.h"
 #include "pdf_opdracht.h"
@@ -30,7 +32,8 @@ constexpr const char* kGebruik =
     "               diplomas|aantal|competitiestand|tijdschema]\n"
     "              [--categorie NAAM] [--onderdeel NAAM] [--ronde NAAM]\n"
     "              [--etiket BESTAND.zet] [--diploma 1|2|3] IN.zul UIT.pdf\n"
-    "  zul-cli import [--sysfiles MAP] BESTAND.zim|BESTAND.zii IN.zul UIT.zul\n";
+    "  zul-cli import [--sysfiles MAP] BESTAND.zim|BESTAND.zii IN.zul UIT.zul\n"
+    "  zul-cli html IN.zul UITMAP\n";
 
 int Gebruik(const std::string& waarom) {
     if (!waarom.empty()) {
@@ -68,6 +71,13 @@ int Voer(const std::vector<std::string>& args) {
     }
     if (opdracht == "import") {
         const int code = zul::cli::Importeer({args.begin() + 1, args.end()}, std::cout, std::cerr);
+        if (code == zul::cli::kGebruik) {
+            std::cerr << kGebruik;
+        }
+        return code;
+    }
+    if (opdracht == "html") {
+        const int code = zul::cli::Html({args.begin() + 1, args.end()}, std::cerr);
         if (code == zul::cli::kGebruik) {
             std::cerr << kGebruik;
         }

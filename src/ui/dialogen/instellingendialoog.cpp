@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -53,6 +54,13 @@ void InstellingenDialoog::MaakLayout() {
         se->setRange(-99, 99);
         se->setValue(0);
     }
+    E_LiveUitslagenMap = MaakEdit(
+        this, "E_LiveUitslagenMap", 1024,
+        QStringLiteral("Map voor de live uitslagen|Bij elk opslaan van de wedstrijd wordt in deze "
+                       "map een website met het tijdschema, de startlijsten en de uitslagen "
+                       "geschreven. Leeg laten om dit uit te zetten."));
+    E_LiveUitslagenMap->setPlaceholderText(QStringLiteral("leeg = uit"));
+    E_LiveUitslagenMap->setMinimumWidth(260);
     Button1 = Maak<QPushButton>(this, "Button1");
     Button1->setText(QStringLiteral("Toepassen"));
     Button1->setDefault(true);
@@ -82,6 +90,10 @@ void InstellingenDialoog::MaakLayout() {
     print->addWidget(SpinEdit3, 2, 1);
     print->addWidget(new QLabel(QStringLiteral("mm"), this), 2, 2);
 
+    auto* live = new QHBoxLayout;
+    live->addWidget(new QLabel(QStringLiteral("Live uitslagen map:"), this));
+    live->addWidget(E_LiveUitslagenMap, 1);
+
     auto* knoppen = new QHBoxLayout;
     knoppen->addStretch();
     knoppen->addWidget(Button1);
@@ -101,6 +113,8 @@ void InstellingenDialoog::MaakLayout() {
     layout->addSpacing(8);
     layout->addWidget(kop);
     layout->addLayout(print);
+    layout->addSpacing(8);
+    layout->addLayout(live);
     layout->addSpacing(8);
     layout->addLayout(knoppen);
     layout->addWidget(Label1);
@@ -122,6 +136,7 @@ void InstellingenDialoog::FormActivate() {
     CheckBox3->setChecked(i.BackupBijAfsluiten == 1);
     CheckBox2->setChecked(i.NamenAfkorten == 1);
     ComboBox1->setCurrentIndex(i.PrintSortering);
+    E_LiveUitslagenMap->setText(QString::fromStdString(i.LiveUitslagenMap));
 }
 
 void InstellingenDialoog::Button1Click() {
@@ -134,6 +149,7 @@ void InstellingenDialoog::Button1Click() {
     i.BackupBijAfsluiten = Vinkje(CheckBox3);
     i.NamenAfkorten = Vinkje(CheckBox2);
     i.PrintSortering = static_cast<std::uint8_t>(std::max(0, ComboBox1->currentIndex()));
+    i.LiveUitslagenMap = E_LiveUitslagenMap->text().trimmed().toStdString();
     if (!SchrijfInstellingen(i, Pad(venster_.mappen().Instellingen))) {
         p.gebruiker().meld(Soort::Gewoon, kInstellingenOpslaanMislukt);
     }

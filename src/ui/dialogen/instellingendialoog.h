@@ -6,6 +6,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
@@ -26,6 +27,8 @@ class InstellingenDialoog : public QDialog {
     QComboBox* ComboBox1;
     QSpinBox* SpinEdit2;
     QSpinBox* SpinEdit3;
+    // The folder of the live results site; empty is off.
+    QLineEdit* E_LiveUitslagenMap;
     QPushButton* Button1;
     QPushButton* Button2;
     QLabel* Label1;

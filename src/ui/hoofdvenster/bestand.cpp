@@ -6,6 +6,7 @@
 
 #include "io/meetbestand.h"
 #include "io/records.h"
+#include "output/livesite.h"
 #include "ui/dialogen/printdialoog.h"
 #include "ui/gedeeld/voortgangsvenster.h"
 #include "ui/hoofdvenster/hoofdvenster.h"
@@ -42,6 +43,19 @@ class AftellingPauze {
   private:
     HoofdVenster& venster_;
 };
+
+// The live results site follows every save of the meet. It never fails
+// the save: what went wrong shows in the hint bar.
+void SchrijfLiveSiteNaOpslaan(HoofdVenster& venster) {
+    Programma& p = venster.programma();
+    if (p.Instellingen.LiveUitslagenMap.empty()) {
+        return;
+    }
+    const LiveSiteUitkomst uitkomst = SchrijfLiveSite(p, p.Instellingen.LiveUitslagenMap);
+    if (!uitkomst.Gelukt) {
+        venster.DisplayHint(QString::fromStdString(uitkomst.Fout));
+    }
+}
 
 constexpr const char* kInlezen = "De wedstrijd wordt ingelezen...";
 constexpr const char* kHerstellen = "De wedstrijd wordt gecontroleerd en zo nodig hersteld...";
@@ -177,6 +191,7 @@ bool HoofdVenster::OpslaanExecute() {
     // it from now on.
     if (geschreven) {
         ZetAutosaveUit(false);
+        SchrijfLiveSiteNaOpslaan(*this);
     }
     return geschreven;
 }
@@ -201,6 +216,7 @@ bool HoofdVenster::OpslaanAls() {
         p_.Gewijzigd = 0;
         p_.PaginaWijziging = 0;
         ZetAutosaveUit(false);
+        SchrijfLiveSiteNaOpslaan(*this);
     }
     return geschreven;
 }
