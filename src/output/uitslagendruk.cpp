@@ -62,19 +62,14 @@ void ZorgVoorBreedte(Afdruk& a, const PrintRaster& raster) {
 }
 
 // A table whose header and rows do not fit below what the page holds goes
-// to a new page; on an empty page it starts at once.
-void NieuwePaginaAlsNodig(Afdruk& a, int rijen) {
+// to a new page; on an empty page it starts at once. True when a page was
+// started.
+bool NieuwePaginaAlsNodig(Afdruk& a, int rijen) {
     if (a.PaginaAfbreken(rijen, 12) && !a.HuidigePagina().Leeg()) {
         a.NieuwePagina();
+        return true;
     }
-}
-
-// A table whose header and rows do not fit goes to a new page; true when
-// one was started.
-bool NieuwePaginaAlsNodigGedaan(Afdruk& a, int rijen) {
-    const std::size_t voor = a.document().Paginas.size();
-    NieuwePaginaAlsNodig(a, rijen);
-    return a.document().Paginas.size() != voor;
+    return false;
 }
 
 int RuimteInPixels(double mm) { return static_cast<int>(mm * 96.0 / 25.4); }
@@ -162,7 +157,7 @@ void DrukRasters(Afdruk& a, std::vector<PrintRaster> rasters, const Kop& kop) {
     for (std::size_t i = 0; i < rasters.size(); ++i) {
         a.PrintGrid = std::move(rasters[i]);
         a.PrintGrid.Lettergrootte = a.PrintLettergrootte;
-        const bool nieuwePagina = NieuwePaginaAlsNodigGedaan(a, a.PrintGrid.AantalRijen());
+        const bool nieuwePagina = NieuwePaginaAlsNodig(a, a.PrintGrid.AantalRijen());
         if (i == 0 || nieuwePagina) {
             kop();
         }
