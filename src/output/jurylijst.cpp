@@ -1,5 +1,6 @@
 #include "output/jurylijst.h"
 
+#include <set>
 #include <string>
 
 #include "events/plaatsbepaling.h"
@@ -57,24 +58,6 @@ std::vector<const THUitslagen*> RijenVan(const UitslagenLijst& lijst, int serie,
     return rijen;
 }
 
-// The heats 1 and up that rows of the group have, in list order, and
-// whether some rows have no heat yet.
-std::vector<int> IngedeeldeSeries(const UitslagenLijst& lijst, int groep, bool& oningedeeld) {
-    std::vector<int> series;
-    oningedeeld = false;
-    for (const THUitslagen& rij : lijst) {
-        if (groep != 255 && rij.Groep != groep) {
-            continue;
-        }
-        if (rij.Serie == 0) {
-            oningedeeld = true;
-        } else if (series.empty() || series.back() != rij.Serie) {
-            series.push_back(rij.Serie);
-        }
-    }
-    return series;
-}
-
 PrintRaster JuryRaster(const TWedstrijd& w, const TOnderdeel& o, int type) {
     if (type == Type::HoogPolshoog) {
         return SetHoogGrid(false, o.Aanvangshoogte.view(), o.Vervolghoogten.view());
@@ -84,6 +67,21 @@ PrintRaster JuryRaster(const TWedstrijd& w, const TOnderdeel& o, int type) {
         return SetSpringGrid(false, o.AantalPogingen, finale, o.AantalPogingenFinale);
     }
     return SetSprintGrid(false);
+}
+
+double BreedteInMm(const PrintRaster& raster) {
+    double mm = 0;
+    for (const auto& kolom : raster.Kolommen) {
+        mm += PixelsNaarMm(kolom.Breedte);
+    }
+    return mm;
+}
+
+// What a grid may take across a portrait page, mm.
+double RuimteStaand() {
+    Pagina pagina;
+    pagina.Richting = Orientatie::Staand;
+    return pagina.Breedte() - kLinks - kRechterMarge;
 }
 
 void VulRijen(PrintRaster& raster, const std::vector<const THUitslagen*>& rijen, bool veld) {
@@ -111,35 +109,53 @@ int RijenOpLegePagina(const Afdruk& a) {
     return static_cast<int>(ruimte / 5);
 }
 
-// One grid per heat of the group in heat order, then the rows without a
-// heat. The count of heats is that of the runs of the sorted list, so the
-// rows without a heat take the last number.
+// One grid per heat of the group in heat order under its own number,
+// then the rows without a heat.
 void DrukSeries(Afdruk& a, const Programma& p, const TOnderdeel& onderdeel,
                 std::string_view categorieNaam, int groep, int aantalGroepen, int type) {
-    const int aantalSeries = AantalSeries(p.Uitslagen, groep);
-    bool oningedeeld = false;
-    std::vector<int> series = IngedeeldeSeries(p.Uitslagen, groep, oningedeeld);
-    if (oningedeeld) {
-        series.push_back(0);
-    }
-    int h = 0;
-    for (const int serie : series) {
-        ++h;
+    int aantalSeries = 0;
+    for (const SeriePas& pas : SeriePassen(p.Uitslagen, groep, aantalSeries)) {
         a.PrintGrid = JuryRaster(*p.Wedstrijd, onderdeel, type);
         a.PrintGrid.Lettergrootte = a.PrintLettergrootte;
-        VulRijen(a.PrintGrid, RijenVan(p.Uitslagen, serie, groep), type <= Type::Werpen);
+        VulRijen(a.PrintGrid, RijenVan(p.Uitslagen, pas.Serie, groep), type <= Type::Werpen);
         const int aantal = a.PrintGrid.AantalRijen();
         const int nodig = aantal <= RijenOpLegePagina(a) ? aantal : 5;
         if (a.PaginaAfbreken(nodig, 4)) {
             a.NieuwePagina();
         }
-        printtabelheader(a, categorieNaam, onderdeel.Naam.view(), serie == 0, groep, aantalGroepen,
-                         aantalSeries, h, type);
+        printtabelheader(a, categorieNaam, onderdeel.Naam.view(), pas.Serie == 0, groep,
+                         aantalGroepen, aantalSeries, pas.Nummer, type);
         a.DrukGrid();
     }
 }
 
 } // namespace
+
+std::vector<SeriePas> SeriePassen(const UitslagenLijst& lijst, int groep, int& aantal) {
+    std::set<int> series;
+    bool oningedeeld = false;
+    for (const THUitslagen& rij : lijst) {
+        if (groep != 255 && rij.Groep != groep) {
+            continue;
+        }
+        if (rij.Serie == 0) {
+            oningedeeld = true;
+        } else {
+            series.insert(rij.Serie);
+        }
+    }
+    std::vector<SeriePas> passen;
+    passen.reserve(series.size() + 1);
+    for (const int serie : series) {
+        passen.push_back({serie, serie});
+    }
+    aantal = series.empty() ? 0 : *series.rbegin();
+    if (oningedeeld) {
+        ++aantal;
+        passen.push_back({0, aantal});
+    }
+    return passen;
+}
 
 void PrintJuryKop(Afdruk& a, const TWedstrijd& w, const TOnderdeel& o,
                   std::string_view categorieNaam, std::string_view record, int aantalGroepen,
@@ -197,9 +213,15 @@ void PrintJuryLijst(Afdruk& a, Programma& p, TOnderdeel& onderdeel, std::string_
     const int type = eersteRonde != nullptr ? eersteRonde->TypeOnderdeel : onderdeel.TypeOnderdeel;
     const int aantalGroepen =
         eersteRonde != nullptr ? eersteRonde->AantalGroepen : onderdeel.AantalGroepen;
-    // The sixteen height columns do not fit across a portrait page.
-    const Orientatie richting =
-        type == Type::HoogPolshoog ? Orientatie::Liggend : Orientatie::Staand;
+    if (onderdeel.AantalPogingen == 0) {
+        onderdeel.AantalPogingen = 3;
+        onderdeel.AantalPogingenFinale = 3;
+    }
+    // A grid wider than a portrait page (the sixteen heights, or many
+    // attempts with a final) is drawn across a landscape one.
+    const Orientatie richting = BreedteInMm(JuryRaster(w, onderdeel, type)) > RuimteStaand()
+                                    ? Orientatie::Liggend
+                                    : Orientatie::Staand;
 
     std::vector<int> groepen;
     if (aantalGroepen < 2) {
@@ -216,10 +238,6 @@ void PrintJuryLijst(Afdruk& a, Programma& p, TOnderdeel& onderdeel, std::string_
         } else {
             a.Richting = richting;
             a.NieuwePagina();
-        }
-        if (onderdeel.AantalPogingen == 0) {
-            onderdeel.AantalPogingen = 3;
-            onderdeel.AantalPogingenFinale = 3;
         }
         PrintJuryKop(a, w, onderdeel, categorieNaam, tekst, aantalGroepen, groep);
 

@@ -17,6 +17,20 @@ inline constexpr const char* kLegendaHoog =
     "O = geslaagde poging    X = ongeldige poging    - = poging overgeslagen";
 inline constexpr const char* kLegendaVeld = "X = ongeldige poging    - = poging overgeslagen";
 
+// One grid of a heat pass: the heat whose rows it holds (0: the rows
+// without a heat yet) and the number its header shows.
+struct SeriePas {
+    int Serie = 0;
+    int Nummer = 0;
+};
+
+// The heat passes of a group (255: every group) of the working list, in
+// any order: every heat in use, lowest first, under its own number, then
+// the rows without a heat under the number after the highest heat.
+// `aantal` becomes the count the headers show: that last number, so a
+// header never reads "3 van 2" when a heat between was emptied.
+std::vector<SeriePas> SeriePassen(const UitslagenLijst& lijst, int groep, int& aantal);
+
 // The header block at (PrintX, PrintY): date, start time, location and the
 // field-event facts on the left, event, meet, category (with the group
 // when there are two or more) and record on the right; then the legend of

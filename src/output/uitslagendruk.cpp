@@ -9,6 +9,7 @@
 #include "model/sorteringen.h"
 #include "notation/datum.h"
 #include "output/deelnemerslijst.h"
+#include "output/jurylijst.h"
 #include "output/koppen.h"
 
 namespace zul::afdruk {
@@ -17,7 +18,10 @@ namespace {
 
 constexpr double kRechterMarge = 20;     // mm kept free at the right edge
 constexpr int kMeerkampDeelBreedte = 85; // pixels per part of a combined event
+constexpr int kMinDeelBreedte = 70;      // pixels: still holds "12.34(+1.2)"
+constexpr int kHoogteBreedte = 50;       // pixels per height or attempt
 constexpr int kMinHoogteBreedte = 30;    // pixels: still holds "XXO"
+constexpr int kMinPogingBreedte = 40;    // pixels: still holds "12.34"
 constexpr int kSmalleKopBreedte = 40;    // pixels: holds "Startnr" as the standard grid has it
 
 std::string Plaats(std::int32_t plaatsing) {
@@ -58,10 +62,106 @@ void ZorgVoorBreedte(Afdruk& a, const PrintRaster& raster) {
 }
 
 // A table whose header and rows do not fit below what the page holds goes
-// to a new page; on an empty page it starts at once.
-void NieuwePaginaAlsNodig(Afdruk& a, int rijen) {
+// to a new page; on an empty page it starts at once. True when a page was
+// started.
+bool NieuwePaginaAlsNodig(Afdruk& a, int rijen) {
     if (a.PaginaAfbreken(rijen, 12) && !a.HuidigePagina().Leeg()) {
         a.NieuwePagina();
+        return true;
+    }
+    return false;
+}
+
+int RuimteInPixels(double mm) { return static_cast<int>(mm * 96.0 / 25.4); }
+
+// A grid with a run of like columns (parts, heights, attempts) between the
+// first `vooraan` and the last `achteraan` columns, fitted to `ruimte` mm:
+// the run's columns are narrowed from `breedte` down to `minBreedte`
+// pixels; where that is not enough the run is spread over grids stacked
+// under each other, each repeating the first columns so a row is still
+// read by its name, the last one ending with the closing columns.
+std::vector<PrintRaster> VerdeelOverBreedte(PrintRaster heel, std::size_t vooraan,
+                                            std::size_t achteraan, int breedte, int minBreedte,
+                                            double ruimte) {
+    const std::size_t kolommen = heel.Kolommen.size();
+    if (vooraan + achteraan >= kolommen) {
+        return {std::move(heel)};
+    }
+    const std::size_t reeks = kolommen - vooraan - achteraan;
+    int vast = 0;
+    for (std::size_t k = 0; k < kolommen; ++k) {
+        if (k < vooraan || k >= vooraan + reeks) {
+            vast += heel.Kolommen[k].Breedte;
+        }
+    }
+    // Measured as the last grid, which also holds the closing columns.
+    const int vrij = std::max(RuimteInPixels(ruimte) - vast, minBreedte);
+    const std::size_t perRaster =
+        std::max<std::size_t>(1, static_cast<std::size_t>(vrij / minBreedte));
+    const std::size_t aantal = (reeks + perRaster - 1) / perRaster;
+    const std::size_t grootste = (reeks + aantal - 1) / aantal;
+    const int kolomBreedte =
+        std::max(minBreedte, std::min(breedte, vrij / static_cast<int>(grootste)));
+    for (std::size_t k = vooraan; k < vooraan + reeks; ++k) {
+        heel.Kolommen[k].Breedte = kolomBreedte;
+    }
+    if (aantal == 1) {
+        return {std::move(heel)};
+    }
+
+    std::vector<PrintRaster> delen;
+    delen.reserve(aantal);
+    std::size_t begin = vooraan;
+    for (std::size_t d = 0; d < aantal; ++d) {
+        // The first grids take one column more where the run does not
+        // divide evenly.
+        const std::size_t stuk = reeks / aantal + (d < reeks % aantal ? 1 : 0);
+        const bool laatste = d + 1 == aantal;
+        std::vector<std::size_t> neem;
+        for (std::size_t k = 0; k < vooraan; ++k) {
+            neem.push_back(k);
+        }
+        for (std::size_t k = begin; k < begin + stuk; ++k) {
+            neem.push_back(k);
+        }
+        if (laatste) {
+            for (std::size_t k = vooraan + reeks; k < kolommen; ++k) {
+                neem.push_back(k);
+            }
+        }
+        begin += stuk;
+        PrintRaster deel = heel;
+        deel.Kolommen.clear();
+        deel.Rijen.clear();
+        for (const std::size_t k : neem) {
+            deel.Kolommen.push_back(heel.Kolommen[k]);
+        }
+        deel.Rijen.reserve(heel.Rijen.size());
+        for (const auto& rij : heel.Rijen) {
+            std::vector<std::string> cellen;
+            cellen.reserve(neem.size());
+            for (const std::size_t k : neem) {
+                cellen.push_back(k < rij.size() ? rij[k] : std::string());
+            }
+            deel.Rijen.push_back(std::move(cellen));
+        }
+        delen.push_back(std::move(deel));
+    }
+    return delen;
+}
+
+// Stacked grids under one table header; a grid that starts a new page
+// gets the header again, so that page still says what it lists.
+template <typename Kop>
+void DrukRasters(Afdruk& a, std::vector<PrintRaster> rasters, const Kop& kop) {
+    for (std::size_t i = 0; i < rasters.size(); ++i) {
+        a.PrintGrid = std::move(rasters[i]);
+        a.PrintGrid.Lettergrootte = a.PrintLettergrootte;
+        const bool nieuwePagina = NieuwePaginaAlsNodig(a, a.PrintGrid.AantalRijen());
+        if (i == 0 || nieuwePagina) {
+            kop();
+        }
+        a.DrukGrid();
     }
 }
 
@@ -141,11 +241,16 @@ void DrukMeerkampDag(Afdruk& a, Programma& p, const TOnderdeel& meerkamp,
         raster.Rijen.push_back(std::move(boven));
         raster.Rijen.push_back(std::move(onder));
     }
-    a.PrintGrid = std::move(raster);
-    NieuwePaginaAlsNodig(a, a.PrintGrid.AantalRijen());
-    printtabelheaderUitslagenMK(a, *p.Wedstrijd, categorieNaam, meerkamp.Naam.view(), false, dag,
-                                255, 1, "dag " + std::to_string(dag));
-    a.DrukGrid();
+    // Many parts on one day (a decathlon's ten) are narrowed, then split
+    // over two grids, rather than cut off at the page's edge.
+    DrukRasters(a,
+                VerdeelOverBreedte(std::move(raster), eersteDeel, 1, kMeerkampDeelBreedte,
+                                   kMinDeelBreedte, RuimteOpPagina(Orientatie::Liggend)),
+                [&] {
+                    printtabelheaderUitslagenMK(a, *p.Wedstrijd, categorieNaam,
+                                                meerkamp.Naam.view(), false, dag, 255, 1,
+                                                "dag " + std::to_string(dag));
+                });
 }
 
 // The combined event as a whole, by total points, with the places stored.
@@ -176,11 +281,13 @@ void DrukMeerkamp(Afdruk& a, Programma& p, TOnderdeel& meerkamp, std::string_vie
 }
 
 // The grid of a heat: standard results, or every attempt of a field event
-// entered in full (with the winds on a second line where they are kept).
-PrintRaster UitslagRaster(const Programma& p, const TOnderdeel& onderdeel,
-                          const std::vector<const THUitslagen*>& rijen, bool punten,
-                          const std::unordered_map<std::int32_t, int>& index,
-                          const std::vector<std::string>& hoogtes) {
+// entered in full (with the winds on a second line where they are kept),
+// stacked in parts where the attempts or heights are too many for the
+// page's width.
+std::vector<PrintRaster> UitslagRaster(const Programma& p, const TOnderdeel& onderdeel,
+                                       const std::vector<const THUitslagen*>& rijen, bool punten,
+                                       const std::unordered_map<std::int32_t, int>& index,
+                                       const std::vector<std::string>& hoogtes) {
     const bool metGroep = onderdeel.AantalGroepen >= 2;
     const bool volledig = onderdeel.UitslagenType == 2 && onderdeel.IsVeldOnderdeel();
     if (!volledig) {
@@ -203,7 +310,7 @@ PrintRaster UitslagRaster(const Programma& p, const TOnderdeel& onderdeel,
             }
             raster.Rijen.push_back(std::move(cellen));
         }
-        return raster;
+        return {std::move(raster)};
     }
 
     const bool hoog = onderdeel.TypeOnderdeel == Type::HoogPolshoog;
@@ -225,25 +332,9 @@ PrintRaster UitslagRaster(const Programma& p, const TOnderdeel& onderdeel,
     const std::size_t eerstePoging = metGroep ? 6 : 5;
     if (hoog) {
         // Marks are read under their heights, so the heights head the
-        // columns, narrowed where many would not fit on the page.
-        const int vast = [&] {
-            int breedte = 0;
-            for (std::size_t k = 0; k < raster.Kolommen.size(); ++k) {
-                if (k < eerstePoging || k >= eerstePoging + hoogtes.size()) {
-                    breedte += raster.Kolommen[k].Breedte;
-                }
-            }
-            return breedte;
-        }();
-        const double ruimte = RuimteOpPagina(Orientatie::Liggend);
-        const int beschikbaar = static_cast<int>(ruimte * 96.0 / 25.4) - vast;
-        int breedte = 50;
-        if (!hoogtes.empty() && beschikbaar / static_cast<int>(hoogtes.size()) < breedte) {
-            breedte = std::max(kMinHoogteBreedte, beschikbaar / static_cast<int>(hoogtes.size()));
-        }
+        // columns.
         for (std::size_t h = 0; h < hoogtes.size(); ++h) {
             raster.Kolommen[eerstePoging + h].Kop = hoogtes[h];
-            raster.Kolommen[eerstePoging + h].Breedte = breedte;
         }
     }
     raster.RijenBijElkaar = windRegel ? 2 : 1;
@@ -286,7 +377,10 @@ PrintRaster UitslagRaster(const Programma& p, const TOnderdeel& onderdeel,
             raster.Rijen.push_back(std::move(winden));
         }
     }
-    return raster;
+    const std::size_t achteraan = punten ? 2 : 1;
+    return VerdeelOverBreedte(std::move(raster), eerstePoging, achteraan, kHoogteBreedte,
+                              hoog ? kMinHoogteBreedte : kMinPogingBreedte,
+                              RuimteOpPagina(Orientatie::Liggend));
 }
 
 // The result list of one event or round: one grid per heat of each group
@@ -315,40 +409,38 @@ void DrukUitslagLijst(Afdruk& a, Programma& p, const TOnderdeel& onderdeel,
     rijen.reserve(lijst.size());
     for (int g = 1; g <= laatsteGroep; ++g) {
         const int groep = groepen ? g : 255;
-        const int aantalSeries = veld ? 1 : AantalSeries(lijst, groep);
-        bool ongedeeldGedrukt = false;
-        for (int serie = 1; serie <= aantalSeries; ++serie) {
-            auto kies = [&](int s) {
-                rijen.clear();
-                for (const THUitslagen& rij : lijst) {
-                    if ((groep == 255 || rij.Groep == groep) && (veld || rij.Serie == s)) {
-                        rijen.push_back(&rij);
-                    }
-                }
-            };
-            kies(serie);
-            bool nietIngedeeld = false;
-            if (rijen.empty()) {
-                // The rows without a heat yet stand in for a missing heat,
-                // and are printed once.
-                if (ongedeeldGedrukt) {
-                    continue;
-                }
-                kies(0);
-                ongedeeldGedrukt = true;
-                nietIngedeeld = true;
-                if (rijen.empty()) {
-                    continue;
+        // Every heat in use, then the rows without a heat: a heat emptied
+        // between two others leaves no rows out.
+        int aantalSeries = 0;
+        std::vector<SeriePas> passen;
+        if (veld) {
+            passen.push_back({-1, 1});
+            aantalSeries = 1;
+        } else {
+            passen = SeriePassen(lijst, groep, aantalSeries);
+        }
+        for (const SeriePas& pas : passen) {
+            rijen.clear();
+            for (const THUitslagen& rij : lijst) {
+                if ((groep == 255 || rij.Groep == groep) &&
+                    (pas.Serie < 0 || rij.Serie == pas.Serie)) {
+                    rijen.push_back(&rij);
                 }
             }
-            a.PrintGrid = UitslagRaster(p, onderdeel, rijen, punten, index, hoogtes);
-            a.PrintGrid.Lettergrootte = a.PrintLettergrootte;
-            ZorgVoorBreedte(a, a.PrintGrid);
-            NieuwePaginaAlsNodig(a, a.PrintGrid.AantalRijen());
-            printtabelheaderUitslagen(a, *p.Wedstrijd, categorieNaam, onderdeel.Naam.view(),
-                                      nietIngedeeld, onderdeel.Dag, groep, onderdeel.AantalGroepen,
-                                      aantalSeries, serie, onderdeel.TypeOnderdeel);
-            a.DrukGrid();
+            if (rijen.empty()) {
+                continue;
+            }
+            std::vector<PrintRaster> rasters =
+                UitslagRaster(p, onderdeel, rijen, punten, index, hoogtes);
+            for (const PrintRaster& raster : rasters) {
+                ZorgVoorBreedte(a, raster);
+            }
+            DrukRasters(a, std::move(rasters), [&] {
+                printtabelheaderUitslagen(a, *p.Wedstrijd, categorieNaam, onderdeel.Naam.view(),
+                                          pas.Serie == 0, onderdeel.Dag, groep,
+                                          onderdeel.AantalGroepen, aantalSeries, pas.Nummer,
+                                          onderdeel.TypeOnderdeel);
+            });
         }
     }
 }

@@ -160,17 +160,88 @@ TEST_F(JurylijstTest, SeriesInVolgordeEnNietIngedeeldAlsLaatste) {
 }
 
 TEST_F(JurylijstTest, EenOntbrekendeSerieLaatDeVolgendeNietWeg) {
-    TCategorie& c = Categorie("Senioren");
-    Deelnemer(c, 1, "Loper", "Een");
-    Deelnemer(c, 2, "Loper", "Twee");
-    TOnderdeel& o = Onderdeel(c, "100m", Type::Sprint);
-    Inschrijving(o, 1, 1, 3);
-    Inschrijving(o, 2, 3, 4);
-    DrukAlles();
-    const Teksten koppen = Koppen(0, "Senioren - ");
-    ASSERT_EQ(koppen.size(), 2u);
-    EXPECT_EQ(koppen[1], "Senioren - 100m - serie: 2 van 2");
-    EXPECT_EQ(OnderKop(0, koppen[1]).at(kSprintKoppen.size() + 2), "2");
+    struct Geval {
+        const char* naam;
+        std::vector<int> series; // the heat of runner 1, 2, ...
+        Teksten koppen;
+        std::vector<Teksten> startnummers; // under each header
+    };
+    const std::vector<Geval> gevallen = {
+        {"serie 2 leeggemaakt",
+         {1, 3},
+         {"Senioren - 100m - serie: 1 van 3", "Senioren - 100m - serie: 3 van 3"},
+         {{"1"}, {"2"}}},
+        {"en nog niet ingedeeld",
+         {3, 0, 1, 3},
+         {"Senioren - 100m - serie: 1 van 4", "Senioren - 100m - serie: 3 van 4",
+          "Senioren - 100m - serie: 4 van 4 NIET INGEDEELD"},
+         {{"3"}, {"1", "4"}, {"2"}}},
+        {"alleen serie 2", {2, 2}, {"Senioren - 100m - serie: 2 van 2"}, {{"1", "2"}}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        p.Wedstrijd->Categorieen.clear();
+        TCategorie& c = Categorie("Senioren");
+        TOnderdeel& o = Onderdeel(c, "100m", Type::Sprint);
+        for (std::size_t i = 0; i < g.series.size(); ++i) {
+            const auto nummer = static_cast<std::int32_t>(i + 1);
+            Deelnemer(c, nummer, "Loper", std::to_string(nummer).c_str());
+            Inschrijving(o, nummer, g.series[i], nummer);
+        }
+        DrukAlles();
+        ASSERT_EQ(d.Paginas.size(), 1u);
+        ASSERT_EQ(Koppen(0, "Senioren - "), g.koppen);
+        for (std::size_t k = 0; k < g.koppen.size(); ++k) {
+            const Teksten cellen = OnderKop(0, g.koppen[k]);
+            Teksten nummers;
+            for (std::size_t i = kSprintKoppen.size() + 2; i < cellen.size(); i += 5) {
+                nummers.push_back(cellen[i]);
+            }
+            EXPECT_EQ(nummers, g.startnummers[k]) << g.koppen[k];
+        }
+    }
+}
+
+TEST_F(JurylijstTest, RichtingNaarDeBreedteVanHetRaster) {
+    struct Geval {
+        const char* naam;
+        std::uint8_t type;
+        int wedstrijdType;
+        int pogingen;
+        int finalePogingen;
+        Orientatie richting;
+    };
+    const std::vector<Geval> gevallen = {
+        {"3 en 3 pogingen", Type::Werpen, 2, 3, 3, Orientatie::Staand},
+        {"6 en 3 pogingen", Type::Werpen, 2, 6, 3, Orientatie::Liggend},
+        {"6 pogingen verspringen", Type::Springen, 2, 6, 3, Orientatie::Liggend},
+        {"6 pogingen zonder finale", Type::Werpen, 1, 6, 3, Orientatie::Staand},
+        {"hoogspringen", Type::HoogPolshoog, 2, 3, 3, Orientatie::Liggend},
+        {"sprint", Type::Sprint, 2, 0, 0, Orientatie::Staand},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        p.Wedstrijd->Categorieen.clear();
+        p.Wedstrijd->WedstrijdType = static_cast<std::uint8_t>(g.wedstrijdType);
+        TCategorie& c = Categorie("Heren");
+        Deelnemer(c, 1, "Werper", "Wim");
+        TOnderdeel& o = Onderdeel(c, "Onderdeel", g.type);
+        o.AantalPogingen = static_cast<std::uint8_t>(g.pogingen);
+        o.AantalPogingenFinale = static_cast<std::uint8_t>(g.finalePogingen);
+        Inschrijving(o, 1, 1, 1);
+        ASSERT_EQ(DrukAlles(), 1);
+        ASSERT_EQ(d.Paginas.size(), 1u);
+        EXPECT_EQ(d.Paginas[0].Richting, g.richting);
+        // Nothing reaches into the page's right margin.
+        double rechts = 0;
+        for (const auto& l : d.Paginas[0].Lijnen) {
+            rechts = std::max({rechts, l.X1, l.X2});
+        }
+        for (const auto& t : d.Paginas[0].Teksten) {
+            rechts = std::max(rechts, t.X + t.Breedte);
+        }
+        EXPECT_LE(rechts, d.Paginas[0].Breedte() - 10);
+    }
 }
 
 TEST_F(JurylijstTest, TweeGroepenElkOpEenEigenPagina) {

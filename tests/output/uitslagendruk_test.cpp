@@ -70,6 +70,24 @@ class UitslagendrukTest : public ::testing::Test {
     }
     int DrukAlles() { return DrukUitslagen(a, p, GekozenOnderdelen(*p.Wedstrijd, {})); }
 
+    // The right edge of what the pages draw, against the widest page.
+    // The right edge of the grids; the header lines above them are fitted
+    // to the right margin and left out.
+    double RechterRand() const {
+        double rechts = 0;
+        for (const Pagina& pagina : d.Paginas) {
+            for (const TekstItem& t : pagina.Teksten) {
+                if (std::abs(t.X + t.Breedte - (pagina.Breedte() - kKopRechterMarge)) > 1e-9) {
+                    rechts = std::max(rechts, t.X + t.Breedte);
+                }
+            }
+            for (const LijnItem& l : pagina.Lijnen) {
+                rechts = std::max({rechts, l.X1, l.X2});
+            }
+        }
+        return rechts;
+    }
+
     std::vector<Tabel> Tabellen() const {
         std::vector<Tabel> tabellen;
         std::vector<std::string> kop;
@@ -80,18 +98,23 @@ class UitslagendrukTest : public ::testing::Test {
             // Header lines run to the right margin; grid cells end at
             // their column.
             const double kopEinde = d.Paginas[n].Breedte() - kKopRechterMarge;
+            // A head row straight after data rows starts a grid stacked
+            // under the one before, under the same header lines.
+            bool naRijen = false;
             for (const TekstItem& t : d.Paginas[n].Teksten) {
                 if (t.Breedte <= 0 || std::abs(t.X + t.Breedte - kopEinde) < 1e-9) {
                     kop.push_back(t.Tekst);
                     inKopRij = false;
+                    naRijen = false;
                     continue;
                 }
                 if (t.Vet) {
-                    if (!kop.empty()) {
+                    if (!kop.empty() || naRijen) {
                         tabellen.push_back({kop, {}, {}, n});
                         kop.clear();
                         kolomX.clear();
                         inKopRij = true;
+                        naRijen = false;
                     }
                     if (inKopRij) {
                         tabellen.back().kolommen.push_back(t.Tekst);
@@ -101,6 +124,7 @@ class UitslagendrukTest : public ::testing::Test {
                     continue;
                 }
                 inKopRij = false;
+                naRijen = true;
                 Tabel& tabel = tabellen.back();
                 if (t.Y != rijY) {
                     tabel.rijen.emplace_back(kolomX.size());
@@ -229,6 +253,52 @@ TEST_F(UitslagendrukTest, LoopOnderdeelInGroepenEnNietIngedeeld) {
     EXPECT_EQ(startnummers, (std::vector<std::vector<std::string>>{{"1"}, {"2"}, {"3"}, {"4"}}));
 }
 
+TEST_F(UitslagendrukTest, SeriesMetEenGatLatenNiemandWeg) {
+    struct Geval {
+        const char* naam;
+        std::vector<int> series; // the heat of runner 1, 2, ...
+        std::vector<std::string> koppen;
+        std::vector<std::vector<std::string>> startnummers;
+    };
+    const std::vector<Geval> gevallen = {
+        {"serie 2 leeggemaakt",
+         {1, 3, 3},
+         {"UITSLAGEN: Heren - 100m - serie: 1 van 3", "UITSLAGEN: Heren - 100m - serie: 3 van 3"},
+         {{"1"}, {"2", "3"}}},
+        {"en nog niet ingedeeld",
+         {0, 3, 1},
+         {"UITSLAGEN: Heren - 100m - serie: 1 van 4", "UITSLAGEN: Heren - 100m - serie: 3 van 4",
+          "UITSLAGEN: Heren - 100m - serie: 4 van 4 NIET INGEDEELD"},
+         {{"3"}, {"2"}, {"1"}}},
+        {"alleen serie 2", {2, 2}, {"UITSLAGEN: Heren - 100m - serie: 2 van 2"}, {{"1", "2"}}},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.naam);
+        p.Wedstrijd->Categorieen.clear();
+        TCategorie& c = Categorie("Heren");
+        TOnderdeel& o = Onderdeel(c, "100m", Type::Sprint);
+        o.Windmeting = 0;
+        for (std::size_t i = 0; i < g.series.size(); ++i) {
+            const auto nummer = static_cast<std::int32_t>(i + 1);
+            Deelnemer(c, nummer, ("Loper" + std::to_string(nummer)).c_str());
+            const std::string tijd = "11." + std::to_string(nummer);
+            Uitslag(o, nummer, tijd.c_str(), 1, g.series[i]);
+        }
+        ASSERT_EQ(DrukAlles(), 1);
+        std::vector<std::string> koppen;
+        std::vector<std::vector<std::string>> startnummers;
+        for (const Tabel& t : Tabellen()) {
+            koppen.push_back(t.kop.back());
+            startnummers.emplace_back();
+            for (const Regel& rij : t.rijen) {
+                startnummers.back().push_back(rij[1]);
+            }
+        }
+        EXPECT_EQ(koppen, g.koppen);
+        EXPECT_EQ(startnummers, g.startnummers);
+    }
+}
+
 TEST_F(UitslagendrukTest, VolledigeUitslagVerspringenMetWindregel) {
     TCategorie& c = Categorie("Senioren");
     Deelnemer(c, 7, "Jansen", "03-05-1999");
@@ -322,6 +392,59 @@ TEST_F(UitslagendrukTest, VeleHoogtesPassenOpDeBladzijde) {
     }
     EXPECT_LE(rechts, pagina.Breedte() - 20);
     EXPECT_EQ(Tabellen().at(0).kolommen.at(5 + 15), "450");
+}
+
+TEST_F(UitslagendrukTest, TeVeelHoogtesOnderElkaarInTweeRasters) {
+    TCategorie& c = Categorie("Mannen");
+    Deelnemer(c, 1, "Aalders");
+    Deelnemer(c, 2, "Bakker");
+    TOnderdeel& hoog = Onderdeel(c, "Hoogspringen", Type::HoogPolshoog);
+    hoog.UitslagenType = 2;
+    std::vector<std::string> hoogtes;
+    for (int h = 100; h <= 220; h += 5) {
+        hoogtes.push_back(std::to_string(h));
+        hoog.Hoogtes.emplace_back(hoogtes.back());
+    }
+    // Aalders clears every height at the first try, Bakker fails at 150.
+    std::vector<Tekst<10>> pogingenA;
+    std::vector<Tekst<10>> pogingenB;
+    for (const std::string& h : hoogtes) {
+        pogingenA.insert(pogingenA.end(), {Tekst<10>(h), Tekst<10>("O")});
+        if (std::stoi(h) <= 150) {
+            pogingenB.insert(pogingenB.end(), {Tekst<10>(h), Tekst<10>(h == "150" ? "XXX" : "XO")});
+        }
+    }
+    Uitslag(hoog, 1, "2.20", 1).Pogingen = pogingenA;
+    Uitslag(hoog, 2, "1.45", 2).Pogingen = pogingenB;
+    ASSERT_EQ(DrukAlles(), 1);
+    ASSERT_EQ(d.Paginas.size(), 1u);
+    EXPECT_LE(RechterRand(), d.Paginas[0].Breedte() - 20);
+    const auto tabellen = Tabellen();
+    ASSERT_EQ(tabellen.size(), 2u);
+    EXPECT_EQ(tabellen[0].kop.back(), "UITSLAGEN: Mannen - Hoogspringen");
+    EXPECT_TRUE(tabellen[1].kop.empty()); // stacked under the first
+    const Regel namen{"Plaats", "Startnr", "gebjr", "Naam", "Vereniging"};
+    std::vector<std::string> gedrukt;
+    for (std::size_t t = 0; t < 2; ++t) {
+        const Regel& koppen = tabellen[t].kolommen;
+        ASSERT_GT(koppen.size(), namen.size() + 1);
+        EXPECT_EQ(Regel(koppen.begin(), koppen.begin() + 5), namen);
+        EXPECT_EQ(koppen.back() == "Resultaat", t == 1);
+        ASSERT_EQ(tabellen[t].rijen.size(), 2u);
+        EXPECT_EQ(tabellen[t].rijen[0][3], "Aalders, Sam");
+        EXPECT_EQ(tabellen[t].rijen[1][3], "Bakker, Sam");
+        const std::size_t eind = koppen.size() - (t == 1 ? 1 : 0);
+        for (std::size_t k = 5; k < eind; ++k) {
+            SCOPED_TRACE(koppen[k]);
+            gedrukt.push_back(koppen[k]);
+            const int hoogte = std::stoi(koppen[k]);
+            EXPECT_EQ(tabellen[t].rijen[0][k], "O");
+            EXPECT_EQ(tabellen[t].rijen[1][k], hoogte < 150 ? "XO" : (hoogte == 150 ? "XXX" : ""));
+        }
+    }
+    // Every height once, in order, over the two grids.
+    EXPECT_EQ(gedrukt, hoogtes);
+    EXPECT_EQ(tabellen[1].rijen[0].back(), "2.20");
 }
 
 class MeerkampTest : public UitslagendrukTest {
@@ -430,6 +553,73 @@ TEST_F(MeerkampTest, EenDagAlleenDag1EnGroepKolom) {
     EXPECT_EQ(tabellen[0].rijen[4][5], "1");
     EXPECT_EQ(tabellen[0].rijen[4].back(), "0");
     EXPECT_EQ(tabellen[0].rijen[4][0], "3");
+}
+
+TEST_F(UitslagendrukTest, MeerkampMetVeelDelenOpEenDagPastOpDeBladzijde) {
+    struct Geval {
+        int delen;
+        bool groep;
+        std::size_t rasters;
+    };
+    for (const Geval& g : {Geval{5, false, 1}, Geval{6, true, 1}, Geval{7, false, 2},
+                           Geval{10, false, 2}, Geval{10, true, 2}}) {
+        SCOPED_TRACE(std::to_string(g.delen) + (g.groep ? " met groep" : ""));
+        p.Wedstrijd->Categorieen.clear();
+        TCategorie& c = Categorie("Heren");
+        TOnderdeel& mk = Onderdeel(c, "Tienkamp", Type::Meerkamp);
+        mk.IsMeerkamp = 1;
+        mk.AantalGroepen = g.groep ? 2 : 1;
+        std::vector<std::string> namen;
+        for (int i = 1; i <= g.delen; ++i) {
+            namen.push_back("Deel" + std::to_string(i));
+            mk.Onderdelen.push_back(std::make_unique<TOnderdeel>(namen.back()));
+            mk.Onderdelen.back()->TypeOnderdeel = Type::Sprint;
+            mk.Onderdelen.back()->IsMeerkamp = 1;
+            mk.Onderdelen.back()->Dag = 1;
+        }
+        for (int n = 1; n <= 3; ++n) {
+            Deelnemer(c, n, ("Kamper" + std::to_string(n)).c_str());
+            mk.SchrijfIn(n, 0).Punten = 5000 - n;
+            for (int i = 0; i < g.delen; ++i) {
+                TPrestatie& pr = *mk.Onderdelen[std::size_t(i)]->Prestaties.back();
+                pr.Prestatie = "12.34";
+                pr.Wind = "+1.2";
+                pr.Punten = 100 * n + i;
+            }
+        }
+        ASSERT_EQ(DrukAlles(), 1);
+        ASSERT_EQ(d.Paginas.size(), 1u);
+        EXPECT_EQ(d.Paginas[0].Richting, Orientatie::Liggend);
+        EXPECT_LE(RechterRand(), d.Paginas[0].Breedte() - 20);
+        const auto tabellen = Tabellen();
+        ASSERT_EQ(tabellen.size(), g.rasters);
+        EXPECT_EQ(tabellen[0].kop.back(), "UITSLAGEN: Heren - Tienkamp - dag 1");
+        const std::size_t vast = g.groep ? 6 : 5;
+        std::vector<std::string> gedrukt;
+        for (std::size_t t = 0; t < tabellen.size(); ++t) {
+            const bool laatste = t + 1 == tabellen.size();
+            const Regel& koppen = tabellen[t].kolommen;
+            EXPECT_EQ(koppen.at(3), "Naam");
+            EXPECT_EQ(koppen.back() == "Punten", laatste);
+            const std::size_t eind = koppen.size() - (laatste ? 1 : 0);
+            // A participant's performances over their points, in each grid.
+            ASSERT_EQ(tabellen[t].rijen.size(), 6u);
+            for (std::size_t r = 0; r < 6; r += 2) {
+                const std::string nummer = std::to_string(r / 2 + 1);
+                EXPECT_EQ(tabellen[t].rijen[r][1], nummer);
+                for (std::size_t k = vast; k < eind; ++k) {
+                    const int deel = std::stoi(koppen[k].substr(4)) - 1;
+                    EXPECT_EQ(tabellen[t].rijen[r][k], "12.34(+1.2)");
+                    EXPECT_EQ(tabellen[t].rijen[r + 1][k],
+                              std::to_string(100 * (r / 2 + 1) + deel));
+                }
+            }
+            gedrukt.insert(gedrukt.end(), koppen.begin() + static_cast<std::ptrdiff_t>(vast),
+                           koppen.begin() + static_cast<std::ptrdiff_t>(eind));
+        }
+        EXPECT_EQ(gedrukt, namen);
+        EXPECT_EQ(tabellen.back().rijen[0].back(), "4999");
+    }
 }
 
 TEST_F(MeerkampTest, GekozenDeelIsEenGewoneLijstMetPunten) {
