@@ -18,6 +18,7 @@
 #include "ui/dialogen/categoriedialoog.h"
 #include "ui/dialogen/categorieoptiesdialoog.h"
 #include "ui/dialogen/competitiekeuzedialoog.h"
+#include "ui/dialogen/exportdialoog.h"
 #include "ui/dialogen/instellingendialoog.h"
 #include "ui/gedeeld/controls.h"
 #include "ui/gedeeld/helpvenster.h"
@@ -62,6 +63,7 @@ HoofdVenster::HoofdVenster(Programma& programma, ProgrammaMappen mappen, Bestand
     Form4 = new CompetitieKeuzeDialoog(p_, this);
     F_OptiesCategorieen = new CategorieOptiesDialoog(p_, this);
     FormInstellingen = new InstellingenDialoog(*this);
+    FExport = new ExportDialoog(p_, mappen_, kiezer_, this);
     HelpVenster = new THelpVenster(mappen_.Help, this);
     MaakActies();
     MaakControls();

@@ -32,6 +32,7 @@ class CategorieDialoog;
 class CompetitieKeuzeDialoog;
 class CategorieOptiesDialoog;
 class InstellingenDialoog;
+class ExportDialoog;
 class THelpVenster;
 
 inline constexpr const char* kVersie = "ZUL-versie: 1.61c";
@@ -81,6 +82,7 @@ class HoofdVenster : public QWidget {
     CompetitieKeuzeDialoog* Form4;
     CategorieOptiesDialoog* F_OptiesCategorieen;
     InstellingenDialoog* FormInstellingen;
+    ExportDialoog* FExport;
     THelpVenster* HelpVenster;
 
     BestandsDialoog OpenDialog1;

@@ -8,6 +8,7 @@
 #include "io/referentie.h"
 #include "model/programma.h"
 #include "notation/datum.h"
+#include "ui/dialogen/exportdialoog.h"
 #include "ui/dialogen/instellingendialoog.h"
 #include "ui/gedeeld/controls.h"
 #include "ui/gedeeld/verlaatfilter.h"
@@ -168,7 +169,7 @@ void HoofdVenster::LV_HoofdMenuClick() {
     case 2: Nieuw(); break;
     case 3: OpenenExecute(); break;
     case 4: PrintenExecute(); break;
-    case 5: NogNietBeschikbaar(QStringLiteral("Exporteren")); break;
+    case 5: FExport->exec(); break;
     case 6: NogNietBeschikbaar(QStringLiteral("Importeren")); break;
     case 7: FormInstellingen->exec(); break;
     default: break;
