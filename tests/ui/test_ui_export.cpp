@@ -15,6 +15,7 @@
 #include "ui/dialogen/exportdialoog.h"
 #include "ui/dialogen/exportsjabloondialoog.h"
 #include "ui/dialogen/printdialoog.h"
+#include "ui/gedeeld/programmamappen.h"
 #include "venstertest.h"
 
 using namespace zul;
@@ -219,6 +220,25 @@ class ExportTest : public QObject {
         QVERIFY(o.Getoond()[0].starts_with("Het exporteren naar 'uit.txt' is mislukt: "));
         QVERIFY(!QFile::exists(doel));
         d.hide();
+    }
+
+    void geinstalleerdeVoorbeeldenInDeEigenExportMap() {
+        // An installed program gives a new user its example templates; a
+        // user who already has an export folder keeps it as it is.
+        QTemporaryDir installatie;
+        QTemporaryDir gebruiker;
+        const QString share = installatie.path() + QStringLiteral("/share/zul");
+        QVERIFY(QDir().mkpath(share + QStringLiteral("/sysfiles")));
+        QVERIFY(QDir().mkpath(share + QStringLiteral("/export")));
+        QVERIFY(SchrijfSjabloonBestand(LijstSjabloon(), Pad(share + "/export/Uitslagen tekst.zex")));
+        const auto m = ProgrammaMappen::Bepaal(QStringLiteral("/usr/bin"), false, gebruiker.path(),
+                                               share + QStringLiteral("/sysfiles"));
+        QCOMPARE(m.VoorbeeldExport, share + QStringLiteral("/export/"));
+        m.MaakMappen();
+        QVERIFY(QFile::exists(m.Export + QStringLiteral("Uitslagen tekst.zex")));
+        QFile::remove(m.Export + QStringLiteral("Uitslagen tekst.zex"));
+        m.MaakMappen();
+        QVERIFY(!QFile::exists(m.Export + QStringLiteral("Uitslagen tekst.zex")));
     }
 };
 

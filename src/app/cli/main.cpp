@@ -6,6 +6,7 @@
 //   zul-cli pdf [--lijst SOORT] [--categorie NAAM] [--onderdeel NAAM] [--ronde NAAM]
 //               [--etiket FILE.zet] [--diploma 1|2|3] IN OUT.pdf
 //                                  printed lists as a PDF (default: every result list)
+//   zul-cli export TEMPLATE.zex IN OUT  the meet written by an export template
 
 #include <exception>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "dump_referentie.h"
+#include "export_opdracht.h"
 #include "opdrachten.h"
 #include "pdf_opdracht.h"
 
@@ -26,7 +28,8 @@ constexpr const char* kGebruik =
     "  zul-cli pdf [--lijst jurylijst|uitslagen|deelnemerslijst|etiketten|\n"
     "               diplomas|aantal|competitiestand|tijdschema]\n"
     "              [--categorie NAAM] [--onderdeel NAAM] [--ronde NAAM]\n"
-    "              [--etiket BESTAND.zet] [--diploma 1|2|3] IN.zul UIT.pdf\n";
+    "              [--etiket BESTAND.zet] [--diploma 1|2|3] IN.zul UIT.pdf\n"
+    "  zul-cli export SJABLOON.zex IN.zul UIT\n";
 
 int Gebruik(const std::string& waarom) {
     if (!waarom.empty()) {
@@ -57,6 +60,13 @@ int Voer(const std::vector<std::string>& args) {
     const std::string& opdracht = args[0];
     if (opdracht == "pdf") {
         const int code = zul::cli::Pdf({args.begin() + 1, args.end()}, std::cerr);
+        if (code == zul::cli::kGebruik) {
+            std::cerr << kGebruik;
+        }
+        return code;
+    }
+    if (opdracht == "export") {
+        const int code = zul::cli::Export({args.begin() + 1, args.end()}, std::cerr);
         if (code == zul::cli::kGebruik) {
             std::cerr << kGebruik;
         }
