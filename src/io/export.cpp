@@ -45,13 +45,20 @@ std::string Vul(std::string_view waarde, int breedte, bool links) {
 }
 
 std::string Grootheid(int prestatiegrootheid) {
-    if (prestatiegrootheid >= 1 && prestatiegrootheid <= 2) return "sec";
-    if (prestatiegrootheid >= 3 && prestatiegrootheid <= 5) return "min";
-    if (prestatiegrootheid >= 6 && prestatiegrootheid <= 8) return "uur";
-    if (prestatiegrootheid == 9) return "cm";
-    if (prestatiegrootheid >= 10 && prestatiegrootheid <= 11) return "m";
-    if (prestatiegrootheid >= 12 && prestatiegrootheid <= 14) return "km";
-    if (prestatiegrootheid == 15) return "ptn";
+    if (prestatiegrootheid >= 1 && prestatiegrootheid <= 2)
+        return "sec";
+    if (prestatiegrootheid >= 3 && prestatiegrootheid <= 5)
+        return "min";
+    if (prestatiegrootheid >= 6 && prestatiegrootheid <= 8)
+        return "uur";
+    if (prestatiegrootheid == 9)
+        return "cm";
+    if (prestatiegrootheid >= 10 && prestatiegrootheid <= 11)
+        return "m";
+    if (prestatiegrootheid >= 12 && prestatiegrootheid <= 14)
+        return "km";
+    if (prestatiegrootheid == 15)
+        return "ptn";
     return "";
 }
 
@@ -117,10 +124,10 @@ class Exporteur {
   private:
     // The writer of one template text: literal text as it is, each token
     // by its placeholder at this level.
-    void SchrijfTekst(std::string_view tekst, int rij, bool allePogingen, bool regelEinde,
-                      int deel, ExportNiveau niveau);
-    std::optional<std::string> Waarde(std::string_view token, int rij, bool allePogingen,
-                                      int deel, ExportNiveau niveau) const;
+    void SchrijfTekst(std::string_view tekst, int rij, bool allePogingen, bool regelEinde, int deel,
+                      ExportNiveau niveau);
+    std::optional<std::string> Waarde(std::string_view token, int rij, bool allePogingen, int deel,
+                                      ExportNiveau niveau) const;
     std::optional<std::string> DeelnemerWaarde(std::string_view token, int rij,
                                                bool allePogingen) const;
     std::optional<std::string> MeerkampWaarde(std::string_view token, int rij, int deel) const;
@@ -161,8 +168,10 @@ std::optional<std::string> Exporteur::Waarde(std::string_view token, int rij, bo
     const TWedstrijd& w = *p_.Wedstrijd;
     switch (niveau) {
     case ExportNiveau::Bestand:
-        if (token == "[wedstrijdnaam]") return Tekst(w.Naam.view(), 30, true);
-        if (token == "[wedstrijddatum]") return Tekst(w.Datum.view(), 10, true);
+        if (token == "[wedstrijdnaam]")
+            return Tekst(w.Naam.view(), 30, true);
+        if (token == "[wedstrijddatum]")
+            return Tekst(w.Datum.view(), 10, true);
         return std::nullopt;
     case ExportNiveau::Categorie:
         if (token == "[naamcategorie]") {
@@ -172,15 +181,18 @@ std::optional<std::string> Exporteur::Waarde(std::string_view token, int rij, bo
         return std::nullopt;
     case ExportNiveau::Onderdeel:
     case ExportNiveau::MeerkampKop:
-        if (werk_ == nullptr) return std::nullopt;
-        if (token == "[naamonderdeel]") return Tekst(AfgekorteNaam(werk_->Naam.view()), 30, true);
+        if (werk_ == nullptr)
+            return std::nullopt;
+        if (token == "[naamonderdeel]")
+            return Tekst(AfgekorteNaam(werk_->Naam.view()), 30, true);
         if (token == "[aantaldeelnemersonderdeel]") {
             return Getal(werk_->AantalPrestaties(255), 10, true);
         }
         return std::nullopt;
     case ExportNiveau::Deelnemer: return DeelnemerWaarde(token, rij, allePogingen);
     case ExportNiveau::MeerkampRegel:
-        if (auto mk = MeerkampWaarde(token, rij, deel)) return mk;
+        if (auto mk = MeerkampWaarde(token, rij, deel))
+            return mk;
         return DeelnemerWaarde(token, rij, false);
     case ExportNiveau::Voet: return std::nullopt;
     }
@@ -190,17 +202,28 @@ std::optional<std::string> Exporteur::Waarde(std::string_view token, int rij, bo
 std::optional<std::string> Exporteur::DeelnemerWaarde(std::string_view token, int rij,
                                                       bool allePogingen) const {
     const THUitslagen* r = Rij(rij);
-    if (r == nullptr) return std::nullopt;
-    if (token == "[voornaam]") return Tekst(r->Voornaam.view(), 10, false);
-    if (token == "[tussenvoegsel]") return Tekst(r->Tussenvoegsels.view(), 10, false);
-    if (token == "[achternaam]") return Tekst(r->Achternaam.view(), 30, true);
-    if (token == "[naamdeelnemer]") return Tekst(NaamDeelnemer(*r), 30, true);
-    if (token == "[geslacht]") return Tekst(r->Geslacht == 1 ? "m" : "v", 2, false);
-    if (token == "[licentienummer]") return Getal(r->Licentienummer, 7, false);
-    if (token == "[startnummer]") return Getal(r->Startnummer, 5, false);
-    if (token == "[serienummer]") return Getal(r->Serie, 3, false);
-    if (token == "[baannummer]") return Getal(r->Baan, 4, false);
-    if (token == "[wind]") return Tekst(r->Wind.view(), 5, false);
+    if (r == nullptr)
+        return std::nullopt;
+    if (token == "[voornaam]")
+        return Tekst(r->Voornaam.view(), 10, false);
+    if (token == "[tussenvoegsel]")
+        return Tekst(r->Tussenvoegsels.view(), 10, false);
+    if (token == "[achternaam]")
+        return Tekst(r->Achternaam.view(), 30, true);
+    if (token == "[naamdeelnemer]")
+        return Tekst(NaamDeelnemer(*r), 30, true);
+    if (token == "[geslacht]")
+        return Tekst(r->Geslacht == 1 ? "m" : "v", 2, false);
+    if (token == "[licentienummer]")
+        return Getal(r->Licentienummer, 7, false);
+    if (token == "[startnummer]")
+        return Getal(r->Startnummer, 5, false);
+    if (token == "[serienummer]")
+        return Getal(r->Serie, 3, false);
+    if (token == "[baannummer]")
+        return Getal(r->Baan, 4, false);
+    if (token == "[wind]")
+        return Tekst(r->Wind.view(), 5, false);
     if (token == "[plaats]") {
         return r->Plaatsing >= 1 ? Getal(rij + 1, 5, true) : Tekst("", 5, true);
     }
@@ -215,7 +238,8 @@ std::optional<std::string> Exporteur::DeelnemerWaarde(std::string_view token, in
         default: return Tekst("", 1, false);
         }
     }
-    if (token == "[geboortedatum]") return Tekst(r->Geboortedatum.view(), 11, false);
+    if (token == "[geboortedatum]")
+        return Tekst(r->Geboortedatum.view(), 11, false);
     if (token == "[geboortejaar]") {
         // A birth date without a year (empty, an age) gives no year.
         const int jaar = Jaar(r->Geboortedatum.view());
@@ -225,7 +249,8 @@ std::optional<std::string> Exporteur::DeelnemerWaarde(std::string_view token, in
         return Tekst(r->Vereniging.view(), 30, true);
     }
     if (token == "[prestatie]") {
-        if (!allePogingen) return Tekst(r->Prestatie.view(), 11, false);
+        if (!allePogingen)
+            return Tekst(r->Prestatie.view(), 11, false);
         std::string pogingen;
         const auto gevonden = werkIndex_.find(r->Startnummer);
         if (gevonden != werkIndex_.end()) {
@@ -238,7 +263,8 @@ std::optional<std::string> Exporteur::DeelnemerWaarde(std::string_view token, in
         }
         return pogingen;
     }
-    if (token == "[bestePrestatie]") return Tekst(r->BestePrestatie.view(), 11, false);
+    if (token == "[bestePrestatie]")
+        return Tekst(r->BestePrestatie.view(), 11, false);
     if (token == "[naamonderdeel]") {
         return Tekst(werk_ != nullptr ? AfgekorteNaam(werk_->Naam.view()) : std::string{}, 30,
                      true);
@@ -253,7 +279,8 @@ std::optional<std::string> Exporteur::DeelnemerWaarde(std::string_view token, in
 std::optional<std::string> Exporteur::MeerkampWaarde(std::string_view token, int rij,
                                                      int deel) const {
     const bool isPrestatie = token == "[prestatiemk]";
-    if (!isPrestatie && token != "[prestatiemkptn]") return std::nullopt;
+    if (!isPrestatie && token != "[prestatiemkptn]")
+        return std::nullopt;
     const THUitslagen* r = Rij(rij);
     const TPrestatie* prestatie = nullptr;
     if (r != nullptr && deel >= 0 && deel < static_cast<int>(delen_.size())) {
@@ -267,7 +294,8 @@ std::optional<std::string> Exporteur::MeerkampWaarde(std::string_view token, int
                      false);
     }
     // Points not yet given (-1), or no part at all, are left empty.
-    if (prestatie == nullptr || prestatie->Punten < 0) return Tekst("", 6, false);
+    if (prestatie == nullptr || prestatie->Punten < 0)
+        return Tekst("", 6, false);
     return Getal(prestatie->Punten, 6, false);
 }
 
@@ -504,8 +532,7 @@ ExportUitkomst Exporteer(Programma& p, const ExportSjabloon& sjabloon, const std
     const std::string inhoud = NaarWindows1252(ExportTekst(p, sjabloon));
     int fout = 0;
     if (!SchrijfBestandVeilig(doel, inhoud, &fout)) {
-        return {false, "Het exporteren naar '" +
-                           std::filesystem::path(doel).filename().string() +
+        return {false, "Het exporteren naar '" + std::filesystem::path(doel).filename().string() +
                            "' is mislukt: " + FoutOorzaak(fout) + "."};
     }
     return {true, {}};

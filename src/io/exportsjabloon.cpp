@@ -61,9 +61,9 @@ std::string SjabloonTekst(const ExportSjabloon& s) {
         r += "\r\n";
     };
     regel("11");
-    for (const std::string* t : {&s.Extensie, &s.BestandsBegin, &s.CategorieBegin,
-                                 &s.OnderdeelBegin, &s.Deelnemer, &s.OnderdeelEind,
-                                 &s.CategorieEind, &s.BestandsEind}) {
+    for (const std::string* t :
+         {&s.Extensie, &s.BestandsBegin, &s.CategorieBegin, &s.OnderdeelBegin, &s.Deelnemer,
+          &s.OnderdeelEind, &s.CategorieEind, &s.BestandsEind}) {
         regel(*t);
     }
     for (int getal : {s.Meerkampen, s.Velden, s.Sortering}) {
@@ -111,19 +111,18 @@ GelezenSjabloon LeesSjabloonTekst(std::string_view tekst, std::string_view naam)
     GelezenSjabloon r;
     r.Gelezen = true;
     ExportSjabloon& s = r.Sjabloon;
-    std::string* teksten[] = {&s.Extensie,      &s.BestandsBegin, &s.CategorieBegin,
-                              &s.OnderdeelBegin, &s.Deelnemer,     &s.OnderdeelEind,
-                              &s.CategorieEind,  &s.BestandsEind};
+    std::string* teksten[] = {&s.Extensie,  &s.BestandsBegin, &s.CategorieBegin, &s.OnderdeelBegin,
+                              &s.Deelnemer, &s.OnderdeelEind, &s.CategorieEind,  &s.BestandsEind};
     for (std::size_t i = 0; i < std::size(teksten); ++i) {
         *teksten[i] = regels[1 + i];
     }
     s.Meerkampen = keuzes[0];
     s.Velden = keuzes[1];
     s.Sortering = keuzes[2];
-    std::string* blok[] = {&s.MeerkampKopBegin,          &s.MeerkampKopVoorOnderdeel,
-                           &s.MeerkampKopNaOnderdeel,    &s.MeerkampKopEind,
-                           &s.MeerkampRegelBegin,        &s.MeerkampRegelVoorPrestatie,
-                           &s.MeerkampRegelNaPrestatie,  &s.MeerkampRegelEind};
+    std::string* blok[] = {&s.MeerkampKopBegin,         &s.MeerkampKopVoorOnderdeel,
+                           &s.MeerkampKopNaOnderdeel,   &s.MeerkampKopEind,
+                           &s.MeerkampRegelBegin,       &s.MeerkampRegelVoorPrestatie,
+                           &s.MeerkampRegelNaPrestatie, &s.MeerkampRegelEind};
     for (std::size_t i = 0; i < std::size(blok); ++i) {
         *blok[i] = regels[12 + i];
     }

@@ -17,12 +17,12 @@ struct ExportSjabloon {
     std::string CategorieBegin;
     std::string OnderdeelBegin;
     std::string Deelnemer;
-    std::string OnderdeelEind;  // after the last event of each category
-    std::string CategorieEind;  // once, after the last category
-    std::string BestandsEind;   // at the very end
-    int Meerkampen = 1;         // 0 separate events, 1 block, 2 both
-    int Velden = 1;             // 0 fixed widths, 1 the text only
-    int Sortering = 0;          // 0 result, 1 start number, 2 lanes, 3 heat and result, 4 seed
+    std::string OnderdeelEind; // after the last event of each category
+    std::string CategorieEind; // once, after the last category
+    std::string BestandsEind;  // at the very end
+    int Meerkampen = 1;        // 0 separate events, 1 block, 2 both
+    int Velden = 1;            // 0 fixed widths, 1 the text only
+    int Sortering = 0;         // 0 result, 1 start number, 2 lanes, 3 heat and result, 4 seed
     // The combined-event block: its header line and its participant line.
     std::string MeerkampKopBegin;
     std::string MeerkampKopVoorOnderdeel;

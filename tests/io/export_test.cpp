@@ -127,8 +127,8 @@ TEST_F(ExportTest, ElkePlaatshouderOpZijnNiveauInBeideVeldkeuzes) {
     struct Geval {
         Regelsoort regel;
         const char* token;
-        const char* vrij;  // "De lengte van de velden beperken tot tekst"
-        const char* vast;  // "De lengte van de velden maximaliseren"
+        const char* vrij; // "De lengte van de velden beperken tot tekst"
+        const char* vast; // "De lengte van de velden maximaliseren"
     };
     const Geval gevallen[] = {
         {&ExportSjabloon::BestandsBegin, "[wedstrijdnaam]", "Zomerspelen",
@@ -276,9 +276,9 @@ TEST_F(ExportTest, LatereRondesNaHetOnderdeel) {
     Inschrijving(finale, 12, "11.20", 2, -1);
     ExportSjabloon s = Deelnemers("[startnummer] [prestatie]", 1, 0);
     s.OnderdeelBegin = "# [naamonderdeel] ([aantaldeelnemersonderdeel])";
-    EXPECT_EQ(Regels(s), (std::vector<std::string>{"# 100 meter (3)", "12 11.34", "15 11.80", "3 ",
-                                                  "# Finale 100 meter (2)", "15 11.10",
-                                                  "12 11.20"}));
+    EXPECT_EQ(Regels(s),
+              (std::vector<std::string>{"# 100 meter (3)", "12 11.34", "15 11.80", "3 ",
+                                        "# Finale 100 meter (2)", "15 11.10", "12 11.20"}));
 }
 
 class MeerkampTest : public ExportTest {
@@ -323,9 +323,8 @@ TEST_F(MeerkampTest, BlokMetAlleOnderdelenEnHetTotaal) {
 }
 
 TEST_F(MeerkampTest, LosseOnderdelenEnBeide) {
-    const std::vector<std::string> los{"# Tweekamp", "12 ",      "15 ",     "# 60 meter",
-                                       "15 7.90",    "12 8.10",  "# ver",
-                                       "15 5.20",    "12 5.00"};
+    const std::vector<std::string> los{"# Tweekamp", "12 ",   "15 ",     "# 60 meter", "15 7.90",
+                                       "12 8.10",    "# ver", "15 5.20", "12 5.00"};
     EXPECT_EQ(Regels(Blok(0)), los);
     std::vector<std::string> beide = Regels(Blok(2));
     ASSERT_EQ(beide.size(), 3 + los.size());
@@ -370,13 +369,12 @@ TEST_F(CompetitieTest, StandenNaDeVoetAlleenBijUitslagSortering) {
     EXPECT_EQ(naVoet(s), "EIND\r\n");
     // A table that is not closed, as the program always wrote it, in text.
     s.Sortering = 0;
-    EXPECT_EQ(naVoet(s),
-              "EIND\r\n<table><tr><th colspan=4 align=left>Meisjes A</th></tr>"
-              "<tr><th>Plaats</th><th>Vereniging</th><th>kogel</th><th>Punten</th><tr>"
-              "<tr><td>1</td><td>Smit & Zn</td><td>30 + 20</td><td>50</td></tr>"
-              "<tr><td>2</td><td>AV Vlug</td><td>40</td><td>40</td></tr>"
-              "<tr><td>2</td><td>AV Snel</td><td>&nbsp;</td><td>40</td></tr>"
-              "<tr><td>4</td><td>AV Rap</td><td>&nbsp;</td><td>30</td></tr>");
+    EXPECT_EQ(naVoet(s), "EIND\r\n<table><tr><th colspan=4 align=left>Meisjes A</th></tr>"
+                         "<tr><th>Plaats</th><th>Vereniging</th><th>kogel</th><th>Punten</th><tr>"
+                         "<tr><td>1</td><td>Smit & Zn</td><td>30 + 20</td><td>50</td></tr>"
+                         "<tr><td>2</td><td>AV Vlug</td><td>40</td><td>40</td></tr>"
+                         "<tr><td>2</td><td>AV Snel</td><td>&nbsp;</td><td>40</td></tr>"
+                         "<tr><td>4</td><td>AV Rap</td><td>&nbsp;</td><td>30</td></tr>");
     // In an HTML file the names are escaped and the tables closed.
     s.Extensie = "HTML";
     s.Sortering = 3;
@@ -386,8 +384,8 @@ TEST_F(CompetitieTest, StandenNaDeVoetAlleenBijUitslagSortering) {
     EXPECT_EQ(html.substr(html.size() - 8), "</table>");
     s.Extensie = "csv";
     EXPECT_EQ(naVoet(s), "EIND\r\nPlaats;Vereniging;kogel;Punten\r\n"
-                                 "1;Smit & Zn;30 + 20;50\r\n2;AV Vlug;40;40\r\n2;AV Snel;;40\r\n"
-                                 "4;AV Rap;;30\r\n");
+                         "1;Smit & Zn;30 + 20;50\r\n2;AV Vlug;40;40\r\n2;AV Snel;;40\r\n"
+                         "4;AV Rap;;30\r\n");
 }
 
 TEST_F(ExportTest, HtmlUitvoerOntsnaptElkeWaarde) {
@@ -451,7 +449,8 @@ TEST_F(ExportBestandTest, MisluktDoelLaatNietsAchter) {
     const fs::path doel = map_ / "bestaat-niet" / "uitslag.txt";
     const ExportUitkomst u = Exporteer(p, Deelnemers("[achternaam]", 1, 0), doel.string());
     EXPECT_FALSE(u.Geschreven);
-    EXPECT_EQ(u.Melding.rfind("Het exporteren naar 'uitslag.txt' is mislukt: ", 0), 0u) << u.Melding;
+    EXPECT_EQ(u.Melding.rfind("Het exporteren naar 'uitslag.txt' is mislukt: ", 0), 0u)
+        << u.Melding;
     EXPECT_FALSE(fs::exists(doel.parent_path()));
 }
 
@@ -472,8 +471,13 @@ TEST_F(ExportBestandTest, SjabloonHeenEnWeer) {
     EXPECT_EQ(g.Sjabloon.BestandsBegin, "Uitslagen é");
     // A template typed in a UTF-8 editor with Unix line ends reads the same.
     std::string utf8;
-    for (const char* r : {"11", "csv", "Uitslagen é", "", "", "[startnummer];[naamdeelnemer]", "",
-                          "", "", " 2", "0 ", "4", "", "", "", "", "", "", "", "eind"}) {
+    for (const char* r : {"11", "csv", "Uitslagen é",
+                          "",   "",    "[startnummer];[naamdeelnemer]",
+                          "",   "",    "",
+                          " 2", "0 ",  "4",
+                          "",   "",    "",
+                          "",   "",    "",
+                          "",   "eind"}) {
         utf8 += std::string(r) + "\n";
     }
     const GelezenSjabloon u = LeesSjabloonTekst(utf8, "x.zex");

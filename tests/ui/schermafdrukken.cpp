@@ -27,6 +27,8 @@
 #include "ui/dialogen/competitiekeuzedialoog.h"
 #include "ui/dialogen/deelnemerzoekendialoog.h"
 #include "ui/dialogen/etiketdialoog.h"
+#include "ui/dialogen/exportdialoog.h"
+#include "ui/dialogen/exportsjabloondialoog.h"
 #include "ui/dialogen/extratijdstippendialoog.h"
 #include "ui/dialogen/instellingendialoog.h"
 #include "ui/dialogen/lootvolgordedialoog.h"
@@ -552,6 +554,8 @@ int main(int argc, char* argv[]) {
         etiket.hide();
         BewaarDialoog(etiket.TNieuwEtiket, voorvoegsel + QStringLiteral("dialoog-nieuw-etiket"));
     }
+    BewaarDialoog(v.FExport, voorvoegsel + QStringLiteral("dialoog-export"));
+    BewaarDialoog(v.FExport->Form5, voorvoegsel + QStringLiteral("dialoog-export-sjabloon"));
     BewaarPrint(v, p, voorvoegsel);
     BewaarBestandsDialoog(v.OpenDialog1, v.mappen().Bestanden,
                           voorvoegsel + QStringLiteral("dialoog-openen"));

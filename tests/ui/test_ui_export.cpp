@@ -65,9 +65,8 @@ class ExportTest : public QObject {
         ExportSjabloonDialoog d(o.p, ExportMap(o), o.kiezer, o.venster.get());
         QCOMPARE(d.objectName(), QStringLiteral("TForm5"));
         QCOMPARE(d.windowTitle(), QStringLiteral("Nieuw export bestand aanmaken"));
-        QCOMPARE(d.RadioGroup1->Items(),
-                 QStringList({"losse onderdelen", "meerkamp blok",
-                              "losse onderdelen en meerkamp blok"}));
+        QCOMPARE(d.RadioGroup1->Items(), QStringList({"losse onderdelen", "meerkamp blok",
+                                                      "losse onderdelen en meerkamp blok"}));
         QCOMPARE(d.RadioGroup3->Items().size(), 5);
         d.Edit4->setText(QStringLiteral("oud"));
         d.RadioGroup1->ZetItemIndex(0);
@@ -130,8 +129,9 @@ class ExportTest : public QObject {
         d.show();
         o.kiezer.VolgendBestand(kort.fileName());
         QTest::mouseClick(d.Button3, Qt::LeftButton);
-        QCOMPARE(o.Getoond(), std::vector<std::string>{"Het export bestand 'kort.zex' is onvolledig: "
-                                                       "het heeft minder dan 20 regels."});
+        QCOMPARE(o.Getoond(),
+                 std::vector<std::string>{"Het export bestand 'kort.zex' is onvolledig: "
+                                          "het heeft minder dan 20 regels."});
         QVERIFY(d.Edit16->text().isEmpty());
     }
 
@@ -230,7 +230,8 @@ class ExportTest : public QObject {
         const QString share = installatie.path() + QStringLiteral("/share/zul");
         QVERIFY(QDir().mkpath(share + QStringLiteral("/sysfiles")));
         QVERIFY(QDir().mkpath(share + QStringLiteral("/export")));
-        QVERIFY(SchrijfSjabloonBestand(LijstSjabloon(), Pad(share + "/export/Uitslagen tekst.zex")));
+        QVERIFY(
+            SchrijfSjabloonBestand(LijstSjabloon(), Pad(share + "/export/Uitslagen tekst.zex")));
         const auto m = ProgrammaMappen::Bepaal(QStringLiteral("/usr/bin"), false, gebruiker.path(),
                                                share + QStringLiteral("/sysfiles"));
         QCOMPARE(m.VoorbeeldExport, share + QStringLiteral("/export/"));

@@ -94,8 +94,9 @@ void ExportDialoog::showEvent(QShowEvent* e) {
 void ExportDialoog::FormShow() {
     const QString gekozen = CB_Export->currentText();
     CB_Export->clear();
-    CB_Export->addItems(QDir(exportMap_).entryList({QStringLiteral("*.zex")}, QDir::Files,
-                                                   QDir::Name | QDir::IgnoreCase));
+    CB_Export->addItems(
+        QDir(exportMap_)
+            .entryList({QStringLiteral("*.zex")}, QDir::Files, QDir::Name | QDir::IgnoreCase));
     // No choice is made for the user; one made before stays.
     CB_Export->setCurrentIndex(CB_Export->findText(gekozen));
 }

@@ -100,8 +100,8 @@ ExportSjabloonDialoog::ExportSjabloonDialoog(Programma& p, QString exportMap,
         raster->addWidget(d, rij, 4);
         rij += 2;
     };
-    blok("Begin van de onderdeel gegevens (alleen voor meerkampen)", "naam onderdeel", Edit8,
-         Edit9, Edit10, Edit11);
+    blok("Begin van de onderdeel gegevens (alleen voor meerkampen)", "naam onderdeel", Edit8, Edit9,
+         Edit10, Edit11);
     blok("Deelnemer gegevens (alleen voor meerkampen)", "onderdeel prestatie", Edit12, Edit13,
          Edit14, Edit15);
     raster->setColumnStretch(1, 1);
@@ -109,9 +109,10 @@ ExportSjabloonDialoog::ExportSjabloonDialoog(Programma& p, QString exportMap,
     raster->setColumnStretch(3, 1);
     raster->setColumnStretch(4, 1);
 
-    RadioGroup1 = new RadioGroep(this, "RadioGroup1", QStringLiteral("Meerkampen exporteren als ..."),
-                                 {QStringLiteral("losse onderdelen"), QStringLiteral("meerkamp blok"),
-                                  QStringLiteral("losse onderdelen en meerkamp blok")});
+    RadioGroup1 =
+        new RadioGroep(this, "RadioGroup1", QStringLiteral("Meerkampen exporteren als ..."),
+                       {QStringLiteral("losse onderdelen"), QStringLiteral("meerkamp blok"),
+                        QStringLiteral("losse onderdelen en meerkamp blok")});
     RadioGroup2 = new RadioGroep(this, "RadioGroup2", QStringLiteral("Veld eigenschappen"),
                                  {QStringLiteral("De lengte van de velden maximaliseren"),
                                   QStringLiteral("De lengte van de velden beperken tot tekst")});
@@ -132,7 +133,7 @@ ExportSjabloonDialoog::ExportSjabloonDialoog(Programma& p, QString exportMap,
     Memo1 = Maak<QPlainTextEdit>(this, "Memo1");
     Memo1->setReadOnly(true);
     Memo1->setPlainText(QString::fromUtf8(kMemo));
-    Memo1->setFixedHeight(Memo1->fontMetrics().lineSpacing() * 4 + 12);
+    Memo1->setMinimumHeight(Memo1->fontMetrics().lineSpacing() * 6);
     keuzes->addWidget(Memo1, 1);
 
     Button1 = Maak<QPushButton>(this, "Button1", QStringLiteral("Opslaan"));

@@ -42,8 +42,8 @@ ProgrammaMappen ProgrammaMappen::Bepaal(const QString& programmaMap, bool beschr
         m.VoorbeeldEtiketten =
             MetScheiding(QDir(installatieSysfiles).absoluteFilePath(QStringLiteral("../etiket")));
         m.VoorbeeldEtiketten = MetScheiding(QDir::cleanPath(m.VoorbeeldEtiketten));
-        m.VoorbeeldExport = MetScheiding(
-            QDir::cleanPath(QDir(installatieSysfiles).absoluteFilePath(QStringLiteral("../export"))));
+        m.VoorbeeldExport = MetScheiding(QDir::cleanPath(
+            QDir(installatieSysfiles).absoluteFilePath(QStringLiteral("../export"))));
     }
     return m;
 }
