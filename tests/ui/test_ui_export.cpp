@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBrowser>
 
 #include "io/exportsjabloon.h"
 #include "model/programma.h"
@@ -62,7 +63,7 @@ class ExportTest : public QObject {
   private slots:
     void sjabloonOpslaanEnWeerOpenen() {
         Opstelling o;
-        ExportSjabloonDialoog d(o.p, ExportMap(o), o.kiezer, o.venster.get());
+        ExportSjabloonDialoog d(o.p, ExportMap(o), o.kiezer, {}, o.venster.get());
         QCOMPARE(d.objectName(), QStringLiteral("TForm5"));
         QCOMPARE(d.windowTitle(), QStringLiteral("Nieuw export bestand aanmaken"));
         QCOMPARE(d.RadioGroup1->Items(), QStringList({"losse onderdelen", "meerkamp blok",
@@ -115,7 +116,7 @@ class ExportTest : public QObject {
 
     void afgebrokenOpslaanSluitOokEnOpenenVanKortBestandMeldt() {
         Opstelling o;
-        ExportSjabloonDialoog d(o.p, ExportMap(o), o.kiezer, o.venster.get());
+        ExportSjabloonDialoog d(o.p, ExportMap(o), o.kiezer, {}, o.venster.get());
         d.show();
         o.kiezer.VolgendBestand(std::nullopt);
         QTest::mouseClick(d.Button1, Qt::LeftButton);
@@ -193,6 +194,18 @@ class ExportTest : public QObject {
         QTest::mouseClick(d.B_Nieuw, Qt::LeftButton);
         QVERIFY(getoond);
         QCOMPARE(Items(d.CB_Export), QStringList{QStringLiteral("nieuw.zex")});
+        d.hide();
+    }
+
+    void f1ToontDeHelpOverDeVelden() {
+        Opstelling o;
+        ExportSjabloonDialoog& d = *o.venster->FExport->Form5;
+        d.show();
+        d.Edit4->setFocus();
+        QTest::keyClick(d.Edit4, Qt::Key_F1);
+        QVERIFY(d.Help->isVisible());
+        QVERIFY(d.TB_Help->toPlainText().contains(QStringLiteral("[prestatiemkptn]")));
+        d.Help->hide();
         d.hide();
     }
 

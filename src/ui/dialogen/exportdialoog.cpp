@@ -76,7 +76,7 @@ ExportDialoog::ExportDialoog(Programma& p, const ProgrammaMappen& mappen, Bestan
     l->addLayout(keuze);
     l->addLayout(knoppen);
 
-    Form5 = new ExportSjabloonDialoog(p_, exportMap_, kiezer_, this);
+    Form5 = new ExportSjabloonDialoog(p_, exportMap_, kiezer_, mappen.Help, this);
 
     connect(B_Exporteren, &QPushButton::clicked, this, [this] { B_ExporterenClick(); });
     connect(B_Nieuw, &QPushButton::clicked, this, [this] { B_NieuwClick(); });

@@ -2,12 +2,15 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QTextBrowser>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "io/bestand.h"
@@ -43,7 +46,8 @@ BestandsDialoog ZexDialoog(BestandsDialoog::Soort soort, const QString& map) {
 } // namespace
 
 ExportSjabloonDialoog::ExportSjabloonDialoog(Programma& p, QString exportMap,
-                                             BestandsKiezer& kiezer, QWidget* ouder)
+                                             BestandsKiezer& kiezer, QString helpMap,
+                                             QWidget* ouder)
     : QDialog(ouder), p_(p), map_(std::move(exportMap)), kiezer_(kiezer) {
     setObjectName(QStringLiteral("TForm5"));
     setWindowTitle(QStringLiteral("Nieuw export bestand aanmaken"));
@@ -151,6 +155,14 @@ ExportSjabloonDialoog::ExportSjabloonDialoog(Programma& p, QString exportMap,
     l->addLayout(knoppen);
     setMinimumWidth(860);
 
+    Help = new QDialog(this);
+    Help->setObjectName(QStringLiteral("Help"));
+    Help->setWindowTitle(QStringLiteral("Help - export bestanden"));
+    TB_Help = Maak<QTextBrowser>(Help, "TB_Help");
+    TB_Help->setSearchPaths({helpMap});
+    (new QVBoxLayout(Help))->addWidget(TB_Help);
+    Help->resize(640, 560);
+
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
@@ -161,6 +173,20 @@ void ExportSjabloonDialoog::showEvent(QShowEvent* e) {
         FormShow();
     }
     QDialog::showEvent(e);
+}
+
+void ExportSjabloonDialoog::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1) {
+        ToonHelp();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void ExportSjabloonDialoog::ToonHelp() {
+    TB_Help->setSource(QUrl(QStringLiteral("export.html")));
+    Help->show();
+    Help->raise();
 }
 
 void ExportSjabloonDialoog::FormShow() {

@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTextBrowser;
 
 namespace zul {
 
@@ -22,8 +23,10 @@ struct ExportSjabloon;
 class ExportSjabloonDialoog : public QDialog {
     Q_OBJECT
   public:
+    // helpMap: the folder of the help pages, whose page on templates F1
+    // shows.
     ExportSjabloonDialoog(Programma& p, QString exportMap, BestandsKiezer& kiezer,
-                          QWidget* ouder = nullptr);
+                          QString helpMap = {}, QWidget* ouder = nullptr);
 
     // The lines of the template: Edit1..Edit7 the texts of the levels,
     // Edit8..Edit15 the combined-event block, Edit16 the extension.
@@ -50,16 +53,22 @@ class ExportSjabloonDialoog : public QDialog {
     QPushButton* Button1; // "Opslaan"
     QPushButton* Button2; // "Sluiten"
     QPushButton* Button3; // "Open"
+    // The help page on templates, in a window of this dialog so that it can
+    // be read while the dialog is open.
+    QDialog* Help;
+    QTextBrowser* TB_Help;
 
     void FormShow();
     void Button1Click();
     void Button3Click();
+    void ToonHelp();
 
     ExportSjabloon Sjabloon() const;
     void ToonSjabloon(const ExportSjabloon& s);
 
   protected:
     void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     Programma& p_;
