@@ -117,7 +117,8 @@ class SelectieBewaarder {
 class Exporteur {
   public:
     Exporteur(Programma& p, const ExportSjabloon& s)
-        : p_(p), s_(s), vrij_(s.Velden == 1), html_(IsHtmlExtensie(s.Extensie)) {}
+        : p_(p), s_(s), vrij_(s.Velden == 1), html_(IsHtmlExtensie(s.Extensie)),
+          index_(BouwStartnummerIndex(*p.Wedstrijd)) {}
 
     std::string Schrijf();
 
@@ -154,6 +155,8 @@ class Exporteur {
     const ExportSjabloon& s_;
     bool vrij_;
     bool html_;
+    // Built once: the export does not change who is in the meet.
+    StartnummerIndex index_;
     std::string uit_;
     // The event or round being written, and its entries by start number.
     const TOnderdeel* werk_ = nullptr;
@@ -330,7 +333,7 @@ void Exporteur::LosseLijst(TOnderdeel& werk, int sub) {
     p_.HuidigSubOnderdeel = sub;
     werk_ = &werk;
     SchrijfTekst(s_.OnderdeelBegin, -1, false, true, -1, ExportNiveau::Onderdeel);
-    VulUitslagenLijst(p_, werk, true, false);
+    VulUitslagenLijst(p_, werk, index_, true, false);
     SorteerUitslagen(p_.Uitslagen, VolgordeVan(s_.Sortering, false), werk.TypeOnderdeel);
     const bool allePogingen = werk.UitslagenType == 2;
     werkIndex_ = allePogingen ? BouwPrestatieIndex(&werk) : PrestatieIndex{};
@@ -364,7 +367,7 @@ void Exporteur::MeerkampBlok(TOnderdeel& meerkamp) {
     }
     SchrijfTekst(s_.MeerkampKopEind, -1, false, true, -1, ExportNiveau::MeerkampKop);
 
-    VulUitslagenLijst(p_, meerkamp, true, false);
+    VulUitslagenLijst(p_, meerkamp, index_, true, false);
     SorteerUitslagen(p_.Uitslagen, VolgordeVan(s_.Sortering, true), meerkamp.TypeOnderdeel);
     delen_.clear();
     for (int deel = 0; deel < aantalDelen; ++deel) {
