@@ -215,6 +215,19 @@ void VulPersoonRijen(Programma& p, const TOnderdeel& onderdeel, const Startnumme
 
 SeedSoort VulUitslagenLijst(Programma& p, const TOnderdeel& onderdeel, bool nieuweLijst,
                             bool meerkampPuntenAlsSeed, const TOnderdeel* meerkamp) {
+    if (!p.Wedstrijd) {
+        if (nieuweLijst) {
+            p.Uitslagen.clear();
+        }
+        return SeedSoort::EigenPrestatie;
+    }
+    return VulUitslagenLijst(p, onderdeel, BouwStartnummerIndex(*p.Wedstrijd), nieuweLijst,
+                             meerkampPuntenAlsSeed, meerkamp);
+}
+
+SeedSoort VulUitslagenLijst(Programma& p, const TOnderdeel& onderdeel,
+                            const StartnummerIndex& index, bool nieuweLijst,
+                            bool meerkampPuntenAlsSeed, const TOnderdeel* meerkamp) {
     const SelectieBewaarder bewaard(p);
     if (nieuweLijst) {
         p.Uitslagen.clear();
@@ -222,7 +235,6 @@ SeedSoort VulUitslagenLijst(Programma& p, const TOnderdeel& onderdeel, bool nieu
     if (!p.Wedstrijd) {
         return SeedSoort::EigenPrestatie;
     }
-    const StartnummerIndex index = BouwStartnummerIndex(*p.Wedstrijd);
     p.Uitslagen.reserve(p.Uitslagen.size() + onderdeel.Prestaties.size());
     if (onderdeel.IsEstafette()) {
         VulEstafetteRijen(p, onderdeel, index);

@@ -57,6 +57,13 @@ enum class SeedSoort { EigenPrestatie, MeerkampPunten };
 // the seeds of the new rows hold.
 SeedSoort VulUitslagenLijst(Programma& p, const TOnderdeel& onderdeel, bool nieuweLijst,
                             bool meerkampPuntenAlsSeed, const TOnderdeel* meerkamp = nullptr);
+// The same with the start-number index of the meet given, for a caller that
+// builds the lists of many events in a row (an export of the whole meet):
+// the index is then built once instead of once per event. It must be the
+// index of the meet as it is.
+SeedSoort VulUitslagenLijst(Programma& p, const TOnderdeel& onderdeel,
+                            const StartnummerIndex& index, bool nieuweLijst,
+                            bool meerkampPuntenAlsSeed, const TOnderdeel* meerkamp = nullptr);
 
 // The list of the current event of the current category, or of its round
 // or part HuidigSubOnderdeel when that is 0 or more. The seed option only

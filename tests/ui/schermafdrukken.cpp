@@ -28,6 +28,8 @@
 #include "ui/dialogen/competitiekeuzedialoog.h"
 #include "ui/dialogen/deelnemerzoekendialoog.h"
 #include "ui/dialogen/etiketdialoog.h"
+#include "ui/dialogen/exportdialoog.h"
+#include "ui/dialogen/exportsjabloondialoog.h"
 #include "ui/dialogen/extratijdstippendialoog.h"
 #include "ui/dialogen/importdialoog.h"
 #include "ui/dialogen/instellingendialoog.h"
@@ -565,6 +567,8 @@ int main(int argc, char* argv[]) {
         etiket.hide();
         BewaarDialoog(etiket.TNieuwEtiket, voorvoegsel + QStringLiteral("dialoog-nieuw-etiket"));
     }
+    BewaarDialoog(v.FExport, voorvoegsel + QStringLiteral("dialoog-export"));
+    BewaarDialoog(v.FExport->Form5, voorvoegsel + QStringLiteral("dialoog-export-sjabloon"));
     BewaarPrint(v, p, voorvoegsel);
     BewaarBestandsDialoog(v.OpenDialog1, v.mappen().Bestanden,
                           voorvoegsel + QStringLiteral("dialoog-openen"));

@@ -3,11 +3,14 @@
 // messages when the meet was never saved or no mail client can start.
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "io/meetbestand.h"
 #include "model/programma.h"
+#include "ui/dialogen/exportdialoog.h"
 #include "ui/gedeeld/mailuitslagen.h"
+#include "ui/hoofdvenster/hoofdvenster.h"
 #include "venstertest.h"
 
 using namespace zul;
@@ -134,6 +137,23 @@ class MailTest : public QObject {
         QCOMPARE(opgeslagen, 1);
         QVERIFY(mail.Gelezen().contains(o.Bestand(QStringLiteral("x.zul"))));
         QVERIFY(o.gebruiker.AlleAntwoordenGebruikt());
+    }
+
+    // The export window's button: the save it offers is the file menu's.
+    void vanuitHetExportvenster() {
+        Opstelling o;
+        NepMail mail;
+        VulMeet(o.p, 2, 0);
+        const QString pad = o.Bestand(QStringLiteral("export.zul"));
+        o.p.BestandsNaam = pad.toStdString();
+        o.p.Gewijzigd = 1;
+        o.gebruiker.VolgendAntwoord(Antwoord::Ja);
+        o.venster->FExport->Button2->click();
+        VerwerkGebeurtenissen();
+        QVERIFY(QFile::exists(pad));
+        QCOMPARE(o.p.Gewijzigd, std::uint8_t{0});
+        QVERIFY(mail.Gelezen().contains(pad));
+        QCOMPARE(mail.Gelezen().value(2), kOnderwerp);
     }
 
     void nooitOpgeslagenGaatZonderBijlage() {

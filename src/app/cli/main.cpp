@@ -6,6 +6,7 @@
 //   zul-cli pdf [--lijst SOORT] [--categorie NAAM] [--onderdeel NAAM] [--ronde NAAM]
 //               [--etiket FILE.zet] [--diploma 1|2|3] IN OUT.pdf
 //                                  printed lists as a PDF (default: every result list)
+//   zul-cli export TEMPLATE.zex IN OUT  the meet written by an export template
 //   zul-cli import [--sysfiles MAP] FILE.zim|FILE.zii IN OUT
 //                                  entry file read into IN, written to OUT; the log on stdout
 //   zul-cli html IN OUTDIR         the live results site of the meet
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "dump_referentie.h"
+#include "export_opdracht.h"
 #include "html_opdracht.h"
 #include "import_opdracht.h"
 #include "opdrachten.h"
@@ -32,6 +34,7 @@ constexpr const char* kGebruik =
     "               diplomas|aantal|competitiestand|tijdschema]\n"
     "              [--categorie NAAM] [--onderdeel NAAM] [--ronde NAAM]\n"
     "              [--etiket BESTAND.zet] [--diploma 1|2|3] IN.zul UIT.pdf\n"
+    "  zul-cli export SJABLOON.zex IN.zul UIT\n"
     "  zul-cli import [--sysfiles MAP] BESTAND.zim|BESTAND.zii IN.zul UIT.zul\n"
     "  zul-cli html IN.zul UITMAP\n";
 
@@ -64,6 +67,13 @@ int Voer(const std::vector<std::string>& args) {
     const std::string& opdracht = args[0];
     if (opdracht == "pdf") {
         const int code = zul::cli::Pdf({args.begin() + 1, args.end()}, std::cerr);
+        if (code == zul::cli::kGebruik) {
+            std::cerr << kGebruik;
+        }
+        return code;
+    }
+    if (opdracht == "export") {
+        const int code = zul::cli::Export({args.begin() + 1, args.end()}, std::cerr);
         if (code == zul::cli::kGebruik) {
             std::cerr << kGebruik;
         }

@@ -42,6 +42,8 @@ ProgrammaMappen ProgrammaMappen::Bepaal(const QString& programmaMap, bool beschr
         m.VoorbeeldEtiketten =
             MetScheiding(QDir(installatieSysfiles).absoluteFilePath(QStringLiteral("../etiket")));
         m.VoorbeeldEtiketten = MetScheiding(QDir::cleanPath(m.VoorbeeldEtiketten));
+        m.VoorbeeldExport = MetScheiding(QDir::cleanPath(
+            QDir(installatieSysfiles).absoluteFilePath(QStringLiteral("../export"))));
     }
     return m;
 }
@@ -69,15 +71,21 @@ bool ProgrammaMappen::IsBeschrijfbaar(const QString& map) {
 void ProgrammaMappen::MaakMappen() const {
     QDir d;
     const bool nieuweEtiketMap = !d.exists(Etiket);
+    const bool nieuweExportMap = !d.exists(Export);
     for (const QString& map : {Export, Etiket, Bestanden, Diploma}) {
         d.mkpath(map);
     }
-    if (nieuweEtiketMap && !VoorbeeldEtiketten.isEmpty()) {
-        const QDir voorbeelden(VoorbeeldEtiketten);
-        for (const QString& naam :
-             voorbeelden.entryList({QStringLiteral("*.zet")}, QDir::Files | QDir::Readable)) {
-            QFile::copy(voorbeelden.filePath(naam), Etiket + naam);
+    const auto kopieer = [](const QString& van, const QString& patroon, const QString& naar) {
+        const QDir voorbeelden(van);
+        for (const QString& naam : voorbeelden.entryList({patroon}, QDir::Files | QDir::Readable)) {
+            QFile::copy(voorbeelden.filePath(naam), naar + naam);
         }
+    };
+    if (nieuweEtiketMap && !VoorbeeldEtiketten.isEmpty()) {
+        kopieer(VoorbeeldEtiketten, QStringLiteral("*.zet"), Etiket);
+    }
+    if (nieuweExportMap && !VoorbeeldExport.isEmpty()) {
+        kopieer(VoorbeeldExport, QStringLiteral("*.zex"), Export);
     }
     if (InGebruikersMap) {
         d.mkpath(QFileInfo(Instellingen).absolutePath());

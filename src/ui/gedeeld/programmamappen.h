@@ -25,7 +25,8 @@ class ProgrammaMappen {
     static bool IsBeschrijfbaar(const QString& map);
 
     // Creates the writable folders that do not exist yet; a new label folder
-    // gets the shipped label formats.
+    // gets the shipped label formats, a new export folder the example
+    // templates.
     void MaakMappen() const;
 
     // Every folder ends with a separator.
@@ -40,6 +41,8 @@ class ProgrammaMappen {
     // The label formats shipped with an installed program, copied into the
     // user's own label folder when that is made; empty otherwise.
     QString VoorbeeldEtiketten;
+    // The same for the example export templates.
+    QString VoorbeeldExport;
     bool InGebruikersMap = false;
 };
 

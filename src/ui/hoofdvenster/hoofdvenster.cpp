@@ -18,6 +18,7 @@
 #include "ui/dialogen/categoriedialoog.h"
 #include "ui/dialogen/categorieoptiesdialoog.h"
 #include "ui/dialogen/competitiekeuzedialoog.h"
+#include "ui/dialogen/exportdialoog.h"
 #include "ui/dialogen/importdialoog.h"
 #include "ui/dialogen/instellingendialoog.h"
 #include "ui/gedeeld/controls.h"
@@ -64,6 +65,8 @@ HoofdVenster::HoofdVenster(Programma& programma, ProgrammaMappen mappen, Bestand
     F_OptiesCategorieen = new CategorieOptiesDialoog(p_, this);
     FormInstellingen = new InstellingenDialoog(*this);
     FormImport = new ImportDialoog(*this);
+    FExport = new ExportDialoog(p_, mappen_, kiezer_, this);
+    FExport->SlaOp = [this] { return OpslaanExecute(); };
     HelpVenster = new THelpVenster(mappen_.Help, this);
     MaakActies();
     MaakControls();

@@ -32,6 +32,7 @@ class CategorieDialoog;
 class CompetitieKeuzeDialoog;
 class CategorieOptiesDialoog;
 class InstellingenDialoog;
+class ExportDialoog;
 class ImportDialoog;
 class THelpVenster;
 
@@ -83,6 +84,7 @@ class HoofdVenster : public QWidget {
     CategorieOptiesDialoog* F_OptiesCategorieen;
     InstellingenDialoog* FormInstellingen;
     ImportDialoog* FormImport;
+    ExportDialoog* FExport;
     THelpVenster* HelpVenster;
 
     BestandsDialoog OpenDialog1;

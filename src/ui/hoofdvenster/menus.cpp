@@ -8,6 +8,7 @@
 #include "io/referentie.h"
 #include "model/programma.h"
 #include "notation/datum.h"
+#include "ui/dialogen/exportdialoog.h"
 #include "ui/dialogen/importdialoog.h"
 #include "ui/dialogen/instellingendialoog.h"
 #include "ui/gedeeld/controls.h"
@@ -169,7 +170,7 @@ void HoofdVenster::LV_HoofdMenuClick() {
     case 2: Nieuw(); break;
     case 3: OpenenExecute(); break;
     case 4: PrintenExecute(); break;
-    case 5: NogNietBeschikbaar(QStringLiteral("Exporteren")); break;
+    case 5: FExport->exec(); break;
     case 6:
         FormImport->exec();
         // A participants page on show lists the imported participants.
