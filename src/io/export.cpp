@@ -8,6 +8,7 @@
 #include "basis/tekst.h"
 #include "events/vuluitslagen.h"
 #include "io/bestand.h"
+#include "model/competitievolgorde.h"
 #include "model/sorteringen.h"
 #include "notation/datum.h"
 #include "notation/prestatie.h"
@@ -428,42 +429,6 @@ std::string Exporteur::Schrijf() {
     return std::move(uit_);
 }
 
-struct StandRegel {
-    const TPloeg* Ploeg;
-    int Index;
-    int Plaats;
-};
-
-// The category's teams by points, highest first; equal points keep the
-// list order and share the place of the first of them.
-std::vector<StandRegel> Stand(const TCategorie& categorie) {
-    std::vector<StandRegel> regels;
-    for (int i = 0; i < categorie.AantalPloegen(); ++i) {
-        regels.push_back({categorie.Ploeg(i), i, 0});
-    }
-    std::stable_sort(regels.begin(), regels.end(), [](const StandRegel& a, const StandRegel& b) {
-        return a.Ploeg->Punten > b.Ploeg->Punten;
-    });
-    for (std::size_t r = 0; r < regels.size(); ++r) {
-        const bool gelijk = r > 0 && regels[r].Ploeg->Punten == regels[r - 1].Ploeg->Punten;
-        regels[r].Plaats = gelijk ? regels[r - 1].Plaats : static_cast<int>(r) + 1;
-    }
-    return regels;
-}
-
-std::string TeamPunten(const TOnderdeel& onderdeel, int ploegIndex) {
-    std::string tekst;
-    for (const auto& prestatie : onderdeel.Prestaties) {
-        if (prestatie->PloegNummer == ploegIndex && prestatie->Punten > 0) {
-            if (!tekst.empty()) {
-                tekst += " + ";
-            }
-            tekst += std::to_string(prestatie->Punten);
-        }
-    }
-    return tekst;
-}
-
 } // namespace
 
 bool IsHtmlExtensie(std::string_view extensie) {
@@ -492,14 +457,14 @@ std::string ExporteerStandenHtml(const TWedstrijd& w, bool html) {
             }
         }
         r += html ? "<th>Punten</th></tr>" : "<th>Punten</th><tr>";
-        for (const StandRegel& regel : Stand(*categorie)) {
-            r += "<tr><td>" + std::to_string(regel.Plaats) + "</td><td>" +
-                 veilig(regel.Ploeg->Naam.view()) + "</td>";
+        for (const StandRegel& regel : CompetitieVolgorde(*categorie)) {
+            r += "<tr><td>" + std::to_string(regel.Plaats) + "</td><td>" + veilig(regel.Naam) +
+                 "</td>";
             for (const auto& onderdeel : categorie->Onderdelen) {
-                const std::string punten = TeamPunten(*onderdeel, regel.Index);
+                const std::string punten = PuntenInOnderdeel(*onderdeel, regel.Index);
                 r += "<td>" + (punten.empty() ? std::string("&nbsp;") : punten) + "</td>";
             }
-            r += "<td>" + std::to_string(regel.Ploeg->Punten) + "</td></tr>";
+            r += "<td>" + std::to_string(regel.Punten) + "</td></tr>";
         }
         if (html) {
             r += "</table>";
@@ -519,12 +484,12 @@ std::string ExporteerStandenCsv(const TWedstrijd& w) {
         }
         r += ";Punten";
         r += kRegelEinde;
-        for (const StandRegel& regel : Stand(*categorie)) {
-            r += std::to_string(regel.Plaats) + ";" + regel.Ploeg->Naam.str();
+        for (const StandRegel& regel : CompetitieVolgorde(*categorie)) {
+            r += std::to_string(regel.Plaats) + ";" + regel.Naam;
             for (const auto& onderdeel : categorie->Onderdelen) {
-                r += ";" + TeamPunten(*onderdeel, regel.Index);
+                r += ";" + PuntenInOnderdeel(*onderdeel, regel.Index);
             }
-            r += ";" + std::to_string(regel.Ploeg->Punten);
+            r += ";" + std::to_string(regel.Punten);
             r += kRegelEinde;
         }
     }

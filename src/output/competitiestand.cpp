@@ -101,41 +101,6 @@ PrintRaster DeelVan(const PrintRaster& r, const KolomDeel& deel) {
 
 } // namespace
 
-std::vector<StandRegel> CompetitieVolgorde(const TCategorie& categorie) {
-    std::vector<StandRegel> regels;
-    for (std::size_t i = 0; i < categorie.Ploegen.size(); ++i) {
-        const TPloeg& ploeg = *categorie.Ploegen[i];
-        regels.push_back({ploeg.Naam.str(), ploeg.Punten, static_cast<int>(i), 0});
-    }
-    // Neighbours change places only when the earlier has fewer points, so
-    // equal teams stay in the category's order.
-    for (std::size_t ronde = 1; ronde < regels.size(); ++ronde) {
-        for (std::size_t j = 0; j + ronde < regels.size(); ++j) {
-            if (regels[j].Punten < regels[j + 1].Punten) {
-                std::swap(regels[j], regels[j + 1]);
-            }
-        }
-    }
-    for (std::size_t r = 0; r < regels.size(); ++r) {
-        const bool gelijk = r > 0 && regels[r].Punten == regels[r - 1].Punten;
-        regels[r].Plaats = gelijk ? regels[r - 1].Plaats : static_cast<int>(r) + 1;
-    }
-    return regels;
-}
-
-std::string PuntenInOnderdeel(const TOnderdeel& onderdeel, int ploegIndex) {
-    std::string tekst;
-    for (const auto& prestatie : onderdeel.Prestaties) {
-        if (prestatie->PloegNummer == ploegIndex && prestatie->Punten > 0) {
-            if (!tekst.empty()) {
-                tekst += " + ";
-            }
-            tekst += std::to_string(prestatie->Punten);
-        }
-    }
-    return tekst;
-}
-
 void PrintCompetitieStand(Afdruk& a, Programma& p, const TCategorie& categorie,
                           std::string_view categorieNaam, bool eerste) {
     if (eerste) {

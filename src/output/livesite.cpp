@@ -13,8 +13,8 @@
 
 #include "events/vuluitslagen.h"
 #include "model/chronoloog.h"
+#include "model/competitievolgorde.h"
 #include "model/sorteringen.h"
-#include "output/competitiestand.h"
 #include "output/deelnemerslijst.h"
 #include "output/koppen.h"
 #include "output/uitslagendruk.h"
@@ -645,7 +645,7 @@ class SiteSchrijver {
                 kop += "<th class=\"ptn\">" + E(onderdeel->Naam.view()) + "</th>";
             }
             std::string body;
-            for (const afdruk::StandRegel& regel : afdruk::CompetitieVolgorde(*categorie)) {
+            for (const StandRegel& regel : CompetitieVolgorde(*categorie)) {
                 const TPloeg& ploeg = *categorie->Ploegen[static_cast<std::size_t>(regel.Index)];
                 body += "<tr><td class=\"getal\">" + std::to_string(regel.Plaats) +
                         "</td><td class=\"ploeg\">" + E(regel.Naam) +
@@ -657,8 +657,8 @@ class SiteSchrijver {
                             "</td>";
                 }
                 for (const auto& onderdeel : categorie->Onderdelen) {
-                    body += "<td class=\"ptn\">" +
-                            E(afdruk::PuntenInOnderdeel(*onderdeel, regel.Index)) + "</td>";
+                    body += "<td class=\"ptn\">" + E(PuntenInOnderdeel(*onderdeel, regel.Index)) +
+                            "</td>";
                 }
                 body += "</tr>\n";
             }
