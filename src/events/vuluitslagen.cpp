@@ -67,18 +67,18 @@ namespace {
 
 // Puts the participant selection back when a list build is done, whatever
 // moved it.
-class SelectieBewaarder {
+class DeelnemerSelectieBewaarder {
   public:
-    explicit SelectieBewaarder(Programma& p)
+    explicit DeelnemerSelectieBewaarder(Programma& p)
         : p_(p), categorie_(p.HuidigeCategorie), ploeg_(p.HuidigePloeg),
           deelnemer_(p.HuidigeDeelnemer) {}
-    ~SelectieBewaarder() {
+    ~DeelnemerSelectieBewaarder() {
         p_.HuidigeCategorie = categorie_;
         p_.HuidigePloeg = ploeg_;
         p_.HuidigeDeelnemer = deelnemer_;
     }
-    SelectieBewaarder(const SelectieBewaarder&) = delete;
-    SelectieBewaarder& operator=(const SelectieBewaarder&) = delete;
+    DeelnemerSelectieBewaarder(const DeelnemerSelectieBewaarder&) = delete;
+    DeelnemerSelectieBewaarder& operator=(const DeelnemerSelectieBewaarder&) = delete;
 
   private:
     Programma& p_;
@@ -228,7 +228,7 @@ SeedSoort VulUitslagenLijst(Programma& p, const TOnderdeel& onderdeel, bool nieu
 SeedSoort VulUitslagenLijst(Programma& p, const TOnderdeel& onderdeel,
                             const StartnummerIndex& index, bool nieuweLijst,
                             bool meerkampPuntenAlsSeed, const TOnderdeel* meerkamp) {
-    const SelectieBewaarder bewaard(p);
+    const DeelnemerSelectieBewaarder bewaard(p);
     if (nieuweLijst) {
         p.Uitslagen.clear();
     }

@@ -91,30 +91,6 @@ PrestatieIndex BouwPrestatieIndex(const TOnderdeel* onderdeel) {
     return index;
 }
 
-// Puts the program's selection and working list back when the export ends,
-// however it ends.
-class SelectieBewaarder {
-  public:
-    explicit SelectieBewaarder(Programma& p)
-        : p_(p), categorie_(p.HuidigeCategorie), onderdeel_(p.HuidigOnderdeel),
-          sub_(p.HuidigSubOnderdeel), uitslagen_(p.Uitslagen) {}
-    ~SelectieBewaarder() {
-        p_.HuidigeCategorie = categorie_;
-        p_.HuidigOnderdeel = onderdeel_;
-        p_.HuidigSubOnderdeel = sub_;
-        p_.Uitslagen = std::move(uitslagen_);
-    }
-    SelectieBewaarder(const SelectieBewaarder&) = delete;
-    SelectieBewaarder& operator=(const SelectieBewaarder&) = delete;
-
-  private:
-    Programma& p_;
-    std::int32_t categorie_;
-    std::int32_t onderdeel_;
-    std::int32_t sub_;
-    UitslagenLijst uitslagen_;
-};
-
 class Exporteur {
   public:
     Exporteur(Programma& p, const ExportSjabloon& s)

@@ -87,6 +87,31 @@ class Programma {
     Gebruiker* gebruiker_;
 };
 
+// Keeps the program's selection and working list and puts them back when
+// it goes out of scope, however the scope ends: printouts and exports walk
+// the meet with them while the results page may still hold unsaved rows.
+class SelectieBewaarder {
+  public:
+    explicit SelectieBewaarder(Programma& p)
+        : p_(p), categorie_(p.HuidigeCategorie), onderdeel_(p.HuidigOnderdeel),
+          sub_(p.HuidigSubOnderdeel), uitslagen_(p.Uitslagen) {}
+    ~SelectieBewaarder() {
+        p_.HuidigeCategorie = categorie_;
+        p_.HuidigOnderdeel = onderdeel_;
+        p_.HuidigSubOnderdeel = sub_;
+        p_.Uitslagen = std::move(uitslagen_);
+    }
+    SelectieBewaarder(const SelectieBewaarder&) = delete;
+    SelectieBewaarder& operator=(const SelectieBewaarder&) = delete;
+
+  private:
+    Programma& p_;
+    std::int32_t categorie_;
+    std::int32_t onderdeel_;
+    std::int32_t sub_;
+    UitslagenLijst uitslagen_;
+};
+
 // Last category of a list with that exact name (cut to 30), or -1.
 int IndexInLijst(const std::vector<std::unique_ptr<TCategorie>>& lijst, std::string_view naam);
 

@@ -51,10 +51,7 @@ int BouwAfdruk(Afdruk& a, Programma& p, const AfdrukKeuze& keuze, const Voortgan
     }
     // Every printout builds working lists of its own; the results page may
     // still hold unsaved rows in the list it showed, so it comes back.
-    UitslagenLijst werklijst = p.Uitslagen;
-    const int categorie = p.HuidigeCategorie;
-    const int onderdeel = p.HuidigOnderdeel;
-    const int subOnderdeel = p.HuidigSubOnderdeel;
+    const SelectieBewaarder bewaard(p);
     const std::vector<OnderdeelPositie> onderdelen = GekozenOnderdelen(*p.Wedstrijd, keuze);
     int gemaakt = 0;
     switch (keuze.lijst) {
@@ -71,10 +68,6 @@ int BouwAfdruk(Afdruk& a, Programma& p, const AfdrukKeuze& keuze, const Voortgan
     case Lijst::Diplomas: gemaakt = DrukDiplomas(a, p, keuze, voortgang); break;
     case Lijst::Competitiestanden: gemaakt = DrukCompetitieStanden(a, p, keuze, voortgang); break;
     }
-    p.Uitslagen = std::move(werklijst);
-    p.HuidigeCategorie = categorie;
-    p.HuidigOnderdeel = onderdeel;
-    p.HuidigSubOnderdeel = subOnderdeel;
     return gemaakt;
 }
 

@@ -247,9 +247,7 @@ void PrintJuryLijst(Afdruk& a, Programma& p, TOnderdeel& onderdeel, std::string_
 
 int DrukJuryLijsten(Afdruk& a, Programma& p, const std::vector<OnderdeelPositie>& keuze,
                     const Voortgang& voortgang) {
-    const int bewaardeCategorie = p.HuidigeCategorie;
-    const int bewaardOnderdeel = p.HuidigOnderdeel;
-    const int bewaardSub = p.HuidigSubOnderdeel;
+    const SelectieBewaarder bewaard(p);
     a.document().Paginas.clear();
     int gedrukt = 0;
     const int totaal = static_cast<int>(keuze.size());
@@ -300,9 +298,6 @@ int DrukJuryLijsten(Afdruk& a, Programma& p, const std::vector<OnderdeelPositie>
     if (voortgang) {
         voortgang(totaal, totaal);
     }
-    p.HuidigeCategorie = bewaardeCategorie;
-    p.HuidigOnderdeel = bewaardOnderdeel;
-    p.HuidigSubOnderdeel = bewaardSub;
     return gedrukt;
 }
 

@@ -5,9 +5,7 @@ namespace zul::afdruk {
 int DrukPerOnderdeel(Afdruk& a, Programma& p, const std::vector<OnderdeelPositie>& keuze,
                      bool alleenMetInschrijvingen, const OnderdeelAfdruk& druk,
                      const Voortgang& voortgang) {
-    const int bewaardeCategorie = p.HuidigeCategorie;
-    const int bewaardOnderdeel = p.HuidigOnderdeel;
-    const int bewaardSub = p.HuidigSubOnderdeel;
+    const SelectieBewaarder bewaard(p);
     a.document().Paginas.clear();
     int gedrukt = 0;
     int teller = 0;
@@ -39,9 +37,6 @@ int DrukPerOnderdeel(Afdruk& a, Programma& p, const std::vector<OnderdeelPositie
         druk(*onderdeel, positie, categorie.Naam.view(), teller, gedrukt == 0);
         ++gedrukt;
     }
-    p.HuidigeCategorie = bewaardeCategorie;
-    p.HuidigOnderdeel = bewaardOnderdeel;
-    p.HuidigSubOnderdeel = bewaardSub;
     return gedrukt;
 }
 

@@ -487,9 +487,7 @@ void PrintUitslagen(Afdruk& a, Programma& p, TOnderdeel& onderdeel, std::string_
 
 int DrukUitslagen(Afdruk& a, Programma& p, const std::vector<OnderdeelPositie>& keuze,
                   const Voortgang& voortgang) {
-    const int bewaardeCategorie = p.HuidigeCategorie;
-    const int bewaardOnderdeel = p.HuidigOnderdeel;
-    const int bewaardSub = p.HuidigSubOnderdeel;
+    const SelectieBewaarder bewaard(p);
     a.document().Paginas.clear();
     int gedrukt = 0;
     int teller = 0;
@@ -536,9 +534,6 @@ int DrukUitslagen(Afdruk& a, Programma& p, const std::vector<OnderdeelPositie>& 
     if (voortgang) {
         voortgang(gedaan, static_cast<int>(keuze.size()));
     }
-    p.HuidigeCategorie = bewaardeCategorie;
-    p.HuidigOnderdeel = bewaardOnderdeel;
-    p.HuidigSubOnderdeel = bewaardSub;
     return gedrukt;
 }
 

@@ -42,28 +42,6 @@ void Vul(QComboBox* cb, const QStringList& items, int gekozen) {
     cb->blockSignals(blok);
 }
 
-// The selection and the working list of the program, as they were before
-// a build; the results page goes on with both.
-class Bewaard {
-  public:
-    explicit Bewaard(Programma& p)
-        : p_(p), categorie_(p.HuidigeCategorie), onderdeel_(p.HuidigOnderdeel),
-          sub_(p.HuidigSubOnderdeel), uitslagen_(p.Uitslagen) {}
-    ~Bewaard() {
-        p_.HuidigeCategorie = categorie_;
-        p_.HuidigOnderdeel = onderdeel_;
-        p_.HuidigSubOnderdeel = sub_;
-        p_.Uitslagen = std::move(uitslagen_);
-    }
-    Bewaard(const Bewaard&) = delete;
-    Bewaard& operator=(const Bewaard&) = delete;
-
-  private:
-    Programma& p_;
-    int categorie_, onderdeel_, sub_;
-    decltype(Programma::Uitslagen) uitslagen_;
-};
-
 } // namespace
 
 Lijst PrintDialoog::GekozenLijst() const {
@@ -322,7 +300,7 @@ void PrintDialoog::PreviewButtonClick() {
     GmThumbnails1->Vul();
     GmThumbnails1->setEnabled(false);
     {
-        const Bewaard bewaard(p_);
+        const SelectieBewaarder bewaard(p_);
         afdruk::Afdruk a(GmPreview1->Document());
         QElapsedTimer klok;
         klok.start();
