@@ -8,29 +8,6 @@
 
 namespace zul::cli {
 
-namespace {
-
-// Reports a load's errors and refuses every repair: an export never
-// changes the meet.
-class ExportGebruiker : public Gebruiker {
-  public:
-    ExportGebruiker(std::ostream& fout, const std::string& pad) : fout_(fout), pad_(pad) {}
-    void meld(Soort soort, std::string_view tekst) override {
-        if (soort == Soort::Fout) {
-            MeldFout(fout_, pad_, std::string(tekst));
-        }
-    }
-    Antwoord vraag(Soort, std::string_view, Knoppen knoppen) override {
-        return knoppen == Knoppen::Ok ? Antwoord::Ok : Antwoord::Nee;
-    }
-
-  private:
-    std::ostream& fout_;
-    const std::string& pad_;
-};
-
-} // namespace
-
 int Export(const std::vector<std::string>& args, std::ostream& fout) {
     if (args.size() != 3) {
         fout << "zul-cli: export verwacht SJABLOON.zex IN.zul UIT\n";
@@ -44,7 +21,7 @@ int Export(const std::vector<std::string>& args, std::ostream& fout) {
         MeldFout(fout, sjabloonPad, sjabloon.Melding);
         return kFout;
     }
-    ExportGebruiker g(fout, in);
+    AlleenLezenGebruiker g(fout, in);
     Programma p(g);
     LeesOpties opties;
     opties.herstel.Opslaan = false;

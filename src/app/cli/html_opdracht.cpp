@@ -8,29 +8,6 @@
 
 namespace zul::cli {
 
-namespace {
-
-// Reports a load's errors on the error stream and refuses every repair:
-// writing the site never changes the meet.
-class HtmlGebruiker : public Gebruiker {
-  public:
-    HtmlGebruiker(std::ostream& fout, const std::string& pad) : fout_(fout), pad_(pad) {}
-    void meld(Soort soort, std::string_view tekst) override {
-        if (soort == Soort::Fout) {
-            MeldFout(fout_, pad_, std::string(tekst));
-        }
-    }
-    Antwoord vraag(Soort, std::string_view, Knoppen knoppen) override {
-        return knoppen == Knoppen::Ok ? Antwoord::Ok : Antwoord::Nee;
-    }
-
-  private:
-    std::ostream& fout_;
-    const std::string& pad_;
-};
-
-} // namespace
-
 int Html(const std::vector<std::string>& args, std::ostream& fout) {
     for (const std::string& a : args) {
         if (a.rfind("--", 0) == 0) {
@@ -43,7 +20,7 @@ int Html(const std::vector<std::string>& args, std::ostream& fout) {
         return kGebruik;
     }
     const std::string& in = args[0];
-    HtmlGebruiker g(fout, in);
+    AlleenLezenGebruiker g(fout, in);
     Programma p(g);
     LeesOpties opties;
     opties.herstel.Opslaan = false;

@@ -75,6 +75,16 @@ void MeldFout(std::ostream& fout, const std::string& pad, const std::string& mel
     fout << "zul-cli: " << pad << ": " << melding << '\n';
 }
 
+void AlleenLezenGebruiker::meld(Soort soort, std::string_view tekst) {
+    if (soort == Soort::Fout) {
+        MeldFout(fout_, pad_, std::string(tekst));
+    }
+}
+
+Antwoord AlleenLezenGebruiker::vraag(Soort, std::string_view, Knoppen knoppen) {
+    return knoppen == Knoppen::Ok ? Antwoord::Ok : Antwoord::Nee;
+}
+
 bool IsInstellingenBestand(const std::string& pad) {
     return KleineBestandsnaam(pad) == kInstellingenBestand;
 }

@@ -4,6 +4,10 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
+#include <utility>
+
+#include "basis/gebruiker.h"
 
 namespace zul::cli {
 
@@ -13,6 +17,20 @@ inline constexpr int kGebruik = 2;
 
 // "zul-cli: <pad>: <melding>" on its own line.
 void MeldFout(std::ostream& fout, const std::string& pad, const std::string& melding);
+
+// The user of a command that reads a meet to write something else from it:
+// the load's errors are reported as MeldFout of the file, and every repair
+// question is answered "nee", so the meet is never changed.
+class AlleenLezenGebruiker : public Gebruiker {
+  public:
+    AlleenLezenGebruiker(std::ostream& fout, std::string pad) : fout_(fout), pad_(std::move(pad)) {}
+    void meld(Soort soort, std::string_view tekst) override;
+    Antwoord vraag(Soort soort, std::string_view tekst, Knoppen knoppen) override;
+
+  private:
+    std::ostream& fout_;
+    std::string pad_;
+};
 
 bool IsInstellingenBestand(const std::string& pad);
 bool IsMeetBestand(const std::string& pad);

@@ -20,25 +20,6 @@ namespace zul::cli {
 
 namespace {
 
-// Reports a load's errors on the error stream and refuses every repair:
-// a printout never changes the meet.
-class PdfGebruiker : public Gebruiker {
-  public:
-    PdfGebruiker(std::ostream& fout, const std::string& pad) : fout_(fout), pad_(pad) {}
-    void meld(Soort soort, std::string_view tekst) override {
-        if (soort == Soort::Fout) {
-            MeldFout(fout_, pad_, std::string(tekst));
-        }
-    }
-    Antwoord vraag(Soort, std::string_view, Knoppen knoppen) override {
-        return knoppen == Knoppen::Ok ? Antwoord::Ok : Antwoord::Nee;
-    }
-
-  private:
-    std::ostream& fout_;
-    const std::string& pad_;
-};
-
 // The names of the lists, in the order of afdruk::Lijst.
 constexpr std::array kLijsten{"jurylijst", "uitslagen", "deelnemerslijst", "etiketten",
                               "diplomas",  "aantal",    "competitiestand", "tijdschema"};
@@ -211,7 +192,7 @@ int Pdf(const std::vector<std::string>& args, std::ostream& fout) {
         }
         keuze.etiket = etiket.Etiket;
     }
-    PdfGebruiker g(fout, in);
+    AlleenLezenGebruiker g(fout, in);
     Programma p(g);
     LeesOpties opties;
     opties.herstel.Opslaan = false;
