@@ -12,34 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "opdracht_uitvoeren.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Uitkomst {
-    int code = -1;
-    std::string uit;
-};
-
-// Runs a shell command line, stderr with stdout.
-Uitkomst Voer(const std::string& opdracht) {
-    Uitkomst u;
-    FILE* pijp = ::popen((opdracht + " 2>&1").c_str(), "r");
-    if (pijp == nullptr) {
-        ADD_FAILURE() << "kan " << opdracht << " niet starten";
-        return u;
-    }
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pijp)) > 0) {
-        u.uit.append(buffer, n);
-    }
-    const int status = ::pclose(pijp);
-    u.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return u;
-}
-
-std::string Aanhalen(const std::string& s) { return "'" + s + "'"; }
+using zul::test::Aanhalen;
+using zul::test::Uitkomst;
+using zul::test::Voer;
 
 std::string Lees(const fs::path& pad) {
     std::ifstream in(pad, std::ios::binary);
