@@ -331,7 +331,12 @@ std::string FoutOorzaak(int fout) {
     case EROFS: return "alleen lezen";
     case EACCES:
     case EPERM: return "geen toestemming";
-    default: return std::strerror(fout);
+    case ENOENT:
+    case ENOTDIR: return "de map bestaat niet";
+    case EISDIR: return "het is een map";
+    case ENAMETOOLONG: return "de naam is te lang";
+    case EIO: return "een leesfout of schrijffout van de schijf";
+    default: return "systeemfout " + std::to_string(fout) + " (" + std::strerror(fout) + ")";
     }
 }
 

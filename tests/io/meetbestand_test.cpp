@@ -1110,8 +1110,17 @@ TEST(Meetbestand, OorzaakVanEenSchrijffoutInHetNederlands) {
         int fout;
         std::string oorzaak;
     } gevallen[] = {
-        {ENOSPC, "de schijf is vol"}, {EDQUOT, "de schijf is vol"}, {EROFS, "alleen lezen"},
-        {EACCES, "geen toestemming"}, {EPERM, "geen toestemming"},  {EIO, std::strerror(EIO)},
+        {ENOSPC, "de schijf is vol"},
+        {EDQUOT, "de schijf is vol"},
+        {EROFS, "alleen lezen"},
+        {EACCES, "geen toestemming"},
+        {EPERM, "geen toestemming"},
+        {EIO, "een leesfout of schrijffout van de schijf"},
+        {ENOENT, "de map bestaat niet"},
+        {ENOTDIR, "de map bestaat niet"},
+        {EISDIR, "het is een map"},
+        {ENAMETOOLONG, "de naam is te lang"},
+        {EFBIG, "systeemfout " + std::to_string(EFBIG) + " (" + std::strerror(EFBIG) + ")"},
     };
     for (const auto& geval : gevallen) {
         EXPECT_EQ(FoutOorzaak(geval.fout), geval.oorzaak) << geval.fout;

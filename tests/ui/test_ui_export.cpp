@@ -114,6 +114,36 @@ class ExportTest : public QObject {
         QVERIFY(o.Getoond().empty());
     }
 
+    // A line is taken whole: an HTML header of several hundred characters
+    // comes back unchanged through "Open" and "Opslaan"; and Enter in a
+    // field does not press "Opslaan" (a cancelled save would close the
+    // editor with what was typed).
+    void langeRegelBlijftHeelEnEnterSluitNiet() {
+        Opstelling o;
+        ExportSjabloonDialoog d(o.p, ExportMap(o), o.kiezer, {}, o.venster.get());
+        d.show();
+        const QString lang = QStringLiteral("<html><head><style>") +
+                             QString(400, QLatin1Char('x')) + QStringLiteral("</style>");
+        d.Edit1->setText(lang);
+        QCOMPARE(d.Edit1->text(), lang);
+        const QString pad = ExportMap(o) + QStringLiteral("web.zex");
+        o.kiezer.VolgendBestand(pad);
+        QTest::mouseClick(d.Button1, Qt::LeftButton);
+        d.show();
+        o.kiezer.VolgendBestand(pad);
+        QTest::mouseClick(d.Button3, Qt::LeftButton);
+        QCOMPARE(d.Edit1->text(), lang);
+
+        const std::size_t gevraagd = o.kiezer.Gevraagd().size();
+        d.Edit4->setFocus();
+        QTest::keyClicks(d.Edit4, QStringLiteral("[startnummer]"));
+        QTest::keyClick(d.Edit4, Qt::Key_Return);
+        VerwerkGebeurtenissen();
+        QVERIFY(d.isVisible());
+        QCOMPARE(o.kiezer.Gevraagd().size(), gevraagd);
+        QCOMPARE(d.Edit4->text(), QStringLiteral("[startnummer]"));
+    }
+
     void afgebrokenOpslaanSluitOokEnOpenenVanKortBestandMeldt() {
         Opstelling o;
         ExportSjabloonDialoog d(o.p, ExportMap(o), o.kiezer, {}, o.venster.get());
@@ -194,6 +224,12 @@ class ExportTest : public QObject {
         QTest::mouseClick(d.B_Nieuw, Qt::LeftButton);
         QVERIFY(getoond);
         QCOMPARE(Items(d.CB_Export), QStringList{QStringLiteral("nieuw.zex")});
+        // A template copied from Windows may carry its extension in capitals.
+        QVERIFY(QFile::copy(ExportMap(o) + QStringLiteral("nieuw.zex"),
+                            ExportMap(o) + QStringLiteral("OUD.ZEX")));
+        d.FormShow();
+        QCOMPARE(Items(d.CB_Export),
+                 (QStringList{QStringLiteral("nieuw.zex"), QStringLiteral("OUD.ZEX")}));
         d.hide();
     }
 

@@ -25,6 +25,9 @@ namespace zul {
 
 namespace {
 
+// The largest text a QLineEdit takes.
+constexpr int kGeenLengteGrens = 32767;
+
 constexpr const char* kMemo =
     "Lees de help (F1) voor de betekenis van de velden en de plaatshouders zoals "
     "[wedstrijdnaam], [naamdeelnemer] en [prestatie].\n"
@@ -54,7 +57,9 @@ ExportSjabloonDialoog::ExportSjabloonDialoog(Programma& p, QString exportMap,
     setModal(true);
 
     const auto edit = [this](const char* naam, const char* hint) {
-        return MaakEdit(this, naam, 255, QString::fromUtf8(hint));
+        // A template line is taken whole: an HTML header easily runs past
+        // 255 characters.
+        return MaakEdit(this, naam, kGeenLengteGrens, QString::fromUtf8(hint));
     };
     Edit16 = edit("Edit16", "De extensie van het exportbestand, bijvoorbeeld txt, csv of html.");
     Edit1 = edit("Edit1", "Wordt eenmaal aan het begin geschreven; kent [wedstrijdnaam] en "
@@ -163,6 +168,12 @@ ExportSjabloonDialoog::ExportSjabloonDialoog(Programma& p, QString exportMap,
     (new QVBoxLayout(Help))->addWidget(TB_Help);
     Help->resize(640, 560);
 
+    // Enter in a field must not press "Opslaan": a cancelled save closes
+    // the editor, and what was typed would be gone.
+    for (QPushButton* b : {Button1, Button2, Button3}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
