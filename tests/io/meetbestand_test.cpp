@@ -910,7 +910,7 @@ TEST(Meetbestand, LeesfoutenWordenGemeldEnGooienNooit) {
     } gevallen[] = {
         {"invoer-/uitvoerfout", "/proc/self/mem", LeesStatus::Leesfout,
          "Invoer-/uitvoerfout bij het lezen van /proc/self/mem (bij byte 0): " +
-             std::string(std::strerror(EIO)) +
+             std::string("een leesfout of schrijffout van de schijf") +
              ". Het inlezen is gestopt; wat tot daar gelezen is, staat in het programma."},
         {"een map", alsMap, LeesStatus::NietTeOpenen,
          "Het bestand " + alsMap + " kan niet worden geopend: het is een map."},
@@ -1157,9 +1157,9 @@ TEST(Meetbestand, MisluktOpslaanLaatVorigeBestandenStaan) {
     // The program's message, followed by the cause of the failed write.
     EXPECT_EQ(g.teksten(), std::vector<std::string>{OpslaanMisluktTekst(pad, FoutOorzaak(EFBIG))});
     EXPECT_EQ(g.berichten()[0].soort, Soort::Gewoon);
-    EXPECT_EQ(g.teksten()[0],
-              "Het opslaan is misluk. maak een kopie van de bakup-file <" + pad +
-                  ".bak> en open deze vervolgens (oorzaak: " + std::strerror(EFBIG) + ")");
+    EXPECT_EQ(g.teksten()[0], "Het opslaan is misluk. maak een kopie van de bakup-file <" + pad +
+                                  ".bak> en open deze vervolgens (oorzaak: " + FoutOorzaak(EFBIG) +
+                                  ")");
     EXPECT_EQ(LeesBestand(pad), vorige);
     EXPECT_EQ(LeesBestand(pad + ".bak"), vorige);
     EXPECT_EQ(p.Gewijzigd, 1);
@@ -1198,7 +1198,7 @@ TEST(Meetbestand, MisluktBackupMeldtDatDeWedstrijdOpgeslagenIs) {
     EXPECT_EQ(g.berichten()[0].soort, Soort::Waarschuwing);
     EXPECT_EQ(g.teksten()[0],
               "De wedstrijd is opgeslagen in " + pad + ", maar de bakup-file <" + pad +
-                  ".bak> kon niet worden gemaakt (oorzaak: " + std::strerror(EISDIR) + ").");
+                  ".bak> kon niet worden gemaakt (oorzaak: " + "het is een map" + ").");
     EXPECT_EQ(map.Namen(), (std::vector<std::string>{"half.zul", "half.zul.bak"}));
 }
 

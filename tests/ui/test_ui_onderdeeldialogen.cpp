@@ -204,8 +204,7 @@ class OnderdeelDialogenTest : public QObject {
                 }
                 QTest::mouseClick(dlg->B_Opslaan, Qt::LeftButton);
                 QVERIFY2(dlg->isVisible(), g.wat);
-                QCOMPARE(QApplication::focusWidget()->objectName(),
-                         QString::fromLatin1(g.verderIn));
+                QCOMPARE(dlg->focusWidget()->objectName(), QString::fromLatin1(g.verderIn));
                 QCOMPARE(o.gebruiker.Getoond().size(), std::size_t{1});
                 QCOMPARE(o.gebruiker.Getoond().front().soort, Soort::Informatie);
                 QCOMPARE(o.gebruiker.Getoond().front().tekst, std::string(g.melding));
@@ -319,11 +318,11 @@ class OnderdeelDialogenTest : public QObject {
         RichtMeetIn(o);
         NieuwOnderdeelDialoog d(o.p, o.venster.get());
         const int uitkomst = OpenNieuw(d, [&o](NieuwOnderdeelDialoog* dlg) {
-            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg->E_NaamOnderdeel));
+            QCOMPARE(dlg->focusWidget(), static_cast<QWidget*>(dlg->E_NaamOnderdeel));
             TypHier(QStringLiteral("Tweekamp"));
             // Enter moves on field by field and saves nothing on the way.
             Toets(Qt::Key_Return);
-            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg->CB_TypeOnderdeel));
+            QCOMPARE(dlg->focusWidget(), static_cast<QWidget*>(dlg->CB_TypeOnderdeel));
             Toets(Qt::Key_End);
             QCOMPARE(dlg->CB_TypeOnderdeel->currentIndex(), int{Type::Meerkamp});
             Toets(Qt::Key_Return);
@@ -348,7 +347,7 @@ class OnderdeelDialogenTest : public QObject {
             // Tab goes through the list to "Opslaan", where Enter saves.
             dlg->CLB_OnderdelenMeerkamp->setFocus();
             Toets(Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg->B_Opslaan));
+            QCOMPARE(dlg->focusWidget(), static_cast<QWidget*>(dlg->B_Opslaan));
             Toets(Qt::Key_Return);
         });
         QCOMPARE(uitkomst, int{QDialog::Accepted});
@@ -372,7 +371,7 @@ class OnderdeelDialogenTest : public QObject {
             QCOMPARE(dlg->CB_PrestatieGrootheid->currentText(), QStringLiteral("meters"));
             // The hidden parts list is passed over.
             Toets(Qt::Key_Return);
-            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg->B_Opslaan));
+            QCOMPARE(dlg->focusWidget(), static_cast<QWidget*>(dlg->B_Opslaan));
             Toets(Qt::Key_Return);
         });
         QCOMPARE(uitkomst, int{QDialog::Accepted});
@@ -409,7 +408,7 @@ class OnderdeelDialogenTest : public QObject {
             QVERIFY(!dlg->CLB_OnderdelenMeerkamp->isVisible());
             QVERIFY(!dlg->L_OnderdelenMeerkamp->isVisible());
             QCOMPARE(dlg->CLB_OnderdelenMeerkamp->count(), 0);
-            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg->E_NaamOnderdeel));
+            QCOMPARE(dlg->focusWidget(), static_cast<QWidget*>(dlg->E_NaamOnderdeel));
             // Choosing "Meerkamp" again shows the parts unticked.
             KiesMetToetsen(dlg->CB_TypeOnderdeel, Type::Meerkamp);
             QCOMPARE(dlg->CLB_OnderdelenMeerkamp->item(0)->checkState(), Qt::Unchecked);
@@ -585,7 +584,7 @@ class OnderdeelDialogenTest : public QObject {
                 Toets(Qt::Key_Return);
                 VerwerkGebeurtenissen();
                 // After the last group Enter goes to "OK".
-                QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg->B_OK));
+                QCOMPARE(dlg->focusWidget(), static_cast<QWidget*>(dlg->B_OK));
                 dlg->SG_Tijdstippen->setFocus();
                 g.sluit(dlg);
                 QVERIFY2(!dlg->isVisible(), g.wat);
