@@ -82,7 +82,7 @@ class WedstrijdGegevensTest : public QObject {
         if (!melding.isEmpty()) {
             // Refused: the field is emptied and keeps the focus.
             QVERIFY(veld->text().isEmpty());
-            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(veld));
+            QCOMPARE(veld->window()->focusWidget(), static_cast<QWidget*>(veld));
             QCOMPARE(ander->text(), QStringLiteral("01-05-2024"));
         }
     }
