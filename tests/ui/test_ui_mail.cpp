@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "io/meetbestand.h"
 #include "model/programma.h"
@@ -22,14 +23,17 @@ namespace {
 // with the given code; put first on the PATH while it lives.
 class NepMail {
   public:
-    explicit NepMail(int code = 0, bool aanwezig = true) : oudPad_(qgetenv("PATH")) {
+    // `wacht` seconds pass before it writes and exits, as a mail client
+    // that xdg-email runs in the foreground keeps it.
+    explicit NepMail(int code = 0, bool aanwezig = true, int wacht = 0) : oudPad_(qgetenv("PATH")) {
         if (aanwezig) {
             QFile script(map_.filePath(QStringLiteral("xdg-email")));
             script.open(QIODevice::WriteOnly);
-            script.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; "
-                                        "done > '%1'\nexit %2\n")
+            script.write(QStringLiteral("#!/bin/sh\nsleep %3\nfor a in \"$@\"; do printf '%s\\n' "
+                                        "\"$a\"; done > '%1'\nexit %2\n")
                              .arg(Argumenten())
                              .arg(code)
+                             .arg(wacht)
                              .toUtf8());
             script.close();
             script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
@@ -154,6 +158,21 @@ class MailTest : public QObject {
         QCOMPARE(o.p.Gewijzigd, std::uint8_t{0});
         QVERIFY(mail.Gelezen().contains(pad));
         QCOMPARE(mail.Gelezen().value(2), kOnderwerp);
+    }
+
+    // While xdg-email keeps the hand-over busy the window still repaints:
+    // the program's own events go on during the wait.
+    void wachtenBevriestHetVensterNiet() {
+        Opstelling o;
+        NepMail mail(0, true, 1);
+        VulMeet(o.p, 2, 0);
+        o.p.BestandsNaam = o.Bestand(QStringLiteral("x.zul")).toStdString();
+        o.p.Gewijzigd = 0;
+        bool tussendoor = false;
+        QTimer::singleShot(100, [&] { tussendoor = !mail.Aangeroepen(); });
+        QVERIFY(MailUitslagen(o.p, o.venster.get(), {}));
+        QVERIFY(tussendoor);
+        QVERIFY(mail.Aangeroepen());
     }
 
     void nooitOpgeslagenGaatZonderBijlage() {

@@ -1,10 +1,13 @@
 #include "ui/gedeeld/mailuitslagen.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTimer>
+#include <QTimer>
 #include <QWidget>
 
 namespace zul {
@@ -40,22 +43,36 @@ int VerstuurMail(QWidget* ouder, const MailVerzoek& verzoek, std::string* waarom
     for (const std::string& a : XdgEmailArgumenten(verzoek)) {
         args << Q(a);
     }
-    // Held by the application, so that a client that keeps the hand-over
-    // busy past the wait is not stopped when this function returns.
-    auto* proces = new QProcess(qApp);
+    // Without a parent: a mail client that keeps the hand-over busy past
+    // the wait is not stopped when the program ends.
+    auto* proces = new QProcess;
     proces->setProcessChannelMode(QProcess::ForwardedChannels);
-    QObject::connect(proces, &QProcess::finished, proces, &QObject::deleteLater);
     proces->start(programma, args);
     if (!proces->waitForStarted()) {
         proces->deleteLater();
         return meld("xdg-email kan niet worden gestart", 3);
     }
+    // xdg-email can run the mail client in the foreground until it is
+    // closed: wait a while without freezing the window (repaints go on,
+    // input waits), then count the client as open.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool klaar = proces->waitForFinished(kWachtMs);
+    {
+        QEventLoop lus;
+        QTimer klok;
+        klok.setSingleShot(true);
+        QObject::connect(&klok, &QTimer::timeout, &lus, &QEventLoop::quit);
+        QObject::connect(proces, &QProcess::finished, &lus, &QEventLoop::quit);
+        klok.start(kWachtMs);
+        if (proces->state() != QProcess::NotRunning) {
+            lus.exec(QEventLoop::ExcludeUserInputEvents);
+        }
+    }
     QGuiApplication::restoreOverrideCursor();
-    if (!klaar) {
+    if (proces->state() != QProcess::NotRunning) {
+        QObject::connect(proces, &QProcess::finished, proces, &QObject::deleteLater);
         return 0;
     }
+    proces->deleteLater();
     if (proces->exitStatus() != QProcess::NormalExit) {
         return meld("xdg-email is afgebroken", 4);
     }
