@@ -152,6 +152,21 @@ class ImportTest : public QObject {
         });
         o.KlikHoofdMenu(QStringLiteral("Importeren"));
         QCOMPARE(o.p.Wedstrijd->Categorieen[0]->Ploeg(0)->AantalDeelnemers(), 1);
+        // A file chosen and then left with Esc on the first page is gone the
+        // next time, and the keyboard starts on "Selecteer bestand".
+        o.kiezer.VolgendBestand(zii);
+        BijDialoog<ImportDialoog>([&](ImportDialoog* d) {
+            QTest::mouseClick(d->Button1, Qt::LeftButton);
+            QVERIFY(!Regels(d->ListBox1).isEmpty());
+            d->reject();
+        });
+        o.KlikHoofdMenu(QStringLiteral("Importeren"));
+        BijDialoog<ImportDialoog>([&](ImportDialoog* d) {
+            QVERIFY(Regels(d->ListBox1).isEmpty());
+            QCOMPARE(d->focusWidget(), static_cast<QWidget*>(d->Button1));
+            d->BitBtn3->click();
+        });
+        o.KlikHoofdMenu(QStringLiteral("Importeren"));
     }
 };
 

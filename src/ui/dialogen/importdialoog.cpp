@@ -105,9 +105,9 @@ void ImportDialoog::MaakLayout() {
 
 void ImportDialoog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (PageControl1->currentIndex() != 0) {
-        Begin();
-    }
+    // Every showing starts afresh on the first page, the keyboard on
+    // "Selecteer bestand", also after a close with Esc on that page.
+    Begin();
     geimporteerd_ = false;
 }
 
