@@ -50,7 +50,7 @@ p.info{margin:6px 0;color:#47535f}
 .tabel{overflow-x:auto;-webkit-overflow-scrolling:touch;background:#fff;border:1px solid #d5dde6;border-radius:8px;margin-bottom:10px}
 table{border-collapse:collapse;width:100%}
 th,td{padding:8px 10px;text-align:left;vertical-align:top;border-bottom:1px solid #e3e8ee}
-th{background:#eaf0f6;font-size:.8em;font-weight:600;text-transform:uppercase;letter-spacing:.02em;color:#3b4957;white-space:nowrap}
+th{background:#eaf0f6;font-size:.8em;font-weight:600;color:#3b4957;white-space:nowrap}
 tbody tr:last-child td{border-bottom:0}
 tbody tr:nth-child(even) td{background:#fafbfd}
 .getal{text-align:right;white-space:nowrap;font-variant-numeric:tabular-nums;width:1%}
@@ -240,7 +240,12 @@ std::string StartLijst(const TOnderdeel& o, UitslagenLijst lijst) {
         kop += std::string("<th class=\"getal\">") + (o.IsVeldOnderdeel() ? "Volgorde" : "Baan") +
                "</th>";
     }
-    kop += "<th class=\"getal\">Nr</th><th>Naam</th>";
+    // A relay team has no start number of its own.
+    const bool nummers = !o.IsEstafette();
+    if (nummers) {
+        kop += "<th class=\"getal\">Nr</th>";
+    }
+    kop += "<th>Naam</th>";
     if (seeds) {
         kop += "<th class=\"getal\">Best</th>";
     }
@@ -255,8 +260,10 @@ std::string StartLijst(const TOnderdeel& o, UitslagenLijst lijst) {
                 body += "<td class=\"getal\">" + (rij->Baan > 0 ? std::to_string(rij->Baan) : "") +
                         "</td>";
             }
-            body +=
-                "<td class=\"getal\">" + Nummer(o, *rij) + "</td><td>" + NaamCel(o, *rij) + "</td>";
+            if (nummers) {
+                body += "<td class=\"getal\">" + Nummer(o, *rij) + "</td>";
+            }
+            body += "<td>" + NaamCel(o, *rij) + "</td>";
             if (seeds) {
                 body += "<td class=\"getal\">" + E(rij->BestePrestatie.view()) + "</td>";
             }
@@ -275,8 +282,10 @@ std::string Uitslagen(const TOnderdeel& o, const UitslagenLijst& lijst, bool pun
                                   [](const THUitslagen& r) { return r.Kwalificatie != 0; });
     punten = punten && std::any_of(lijst.begin(), lijst.end(),
                                    [](const THUitslagen& r) { return r.Punten >= 0; });
-    std::string kop = "<th class=\"getal\">Pl</th><th class=\"getal\">Nr</th><th>Naam</th>"
-                      "<th class=\"getal\">Prestatie</th>";
+    const bool nummers = !o.IsEstafette();
+    std::string kop = std::string("<th class=\"getal\">Pl</th>") +
+                      (nummers ? "<th class=\"getal\">Nr</th>" : "") +
+                      "<th>Naam</th><th class=\"getal\">Prestatie</th>";
     if (wind) {
         kop += "<th class=\"getal\">Wind</th>";
     }
@@ -297,9 +306,12 @@ std::string Uitslagen(const TOnderdeel& o, const UitslagenLijst& lijst, bool pun
         std::string body;
         for (const THUitslagen* rij : volgorde) {
             body += "<tr><td class=\"getal\">" +
-                    (rij->Plaatsing > 0 ? std::to_string(rij->Plaatsing) : "") +
-                    "</td><td class=\"getal\">" + Nummer(o, *rij) + "</td><td>" + NaamCel(o, *rij) +
-                    "</td><td class=\"getal prestatie\">" + E(rij->Prestatie.view()) + "</td>";
+                    (rij->Plaatsing > 0 ? std::to_string(rij->Plaatsing) : "") + "</td>";
+            if (nummers) {
+                body += "<td class=\"getal\">" + Nummer(o, *rij) + "</td>";
+            }
+            body += "<td>" + NaamCel(o, *rij) + "</td><td class=\"getal prestatie\">" +
+                    E(rij->Prestatie.view()) + "</td>";
             if (wind) {
                 body += "<td class=\"getal\">" + E(Wind(rij->Wind.view())) + "</td>";
             }
