@@ -74,6 +74,21 @@ class LiveSiteTest : public QObject {
         QVERIFY(!Inhoud(site + QStringLiteral("/index.html")).contains("Derde dag"));
     }
 
+    // A relative folder is taken beside the meet file, not where the
+    // program happened to be started.
+    void relatieveMapNaastHetWedstrijdbestand() {
+        Opstelling o;
+        KiesLiveMap(o, QStringLiteral("live-rel"));
+        o.VoegCategorieToe(kJongensD, true, true);
+        const QString pad = o.Bestand(QStringLiteral("rel.zul"));
+        o.kiezer.VolgendBestand(pad);
+        o.KlikHoofdMenu(QStringLiteral("Opslaan Als"));
+        QVERIFY(QFile::exists(pad));
+        QVERIFY(
+            QFile::exists(QFileInfo(pad).absolutePath() + QStringLiteral("/live-rel/index.html")));
+        QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("live-rel/index.html"))));
+    }
+
     void onschrijfbareMapLaatHetOpslaanSlagen() {
         Opstelling o;
         // A file where the folder should be: nothing can be written there.

@@ -2,6 +2,8 @@
 // and closing the meet.
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
+#include <QFileInfo>
 #include <QStackedWidget>
 
 #include "io/meetbestand.h"
@@ -51,7 +53,13 @@ void SchrijfLiveSiteNaOpslaan(HoofdVenster& venster) {
     if (p.Instellingen.LiveUitslagenMap.empty()) {
         return;
     }
-    const LiveSiteUitkomst uitkomst = SchrijfLiveSite(p, p.Instellingen.LiveUitslagenMap);
+    // A relative folder lies beside the meet file, wherever the program
+    // was started from.
+    QString map = QString::fromStdString(p.Instellingen.LiveUitslagenMap);
+    if (QDir::isRelativePath(map)) {
+        map = QFileInfo(QString::fromStdString(p.BestandsNaam)).absoluteDir().filePath(map);
+    }
+    const LiveSiteUitkomst uitkomst = SchrijfLiveSite(p, map.toStdString());
     if (!uitkomst.Gelukt) {
         venster.DisplayHint(QString::fromStdString(uitkomst.Fout));
     }
