@@ -227,4 +227,20 @@ std::string TrimLinks(std::string_view tekst) { return std::string(TrimViewLinks
 
 std::string Trim(std::string_view tekst) { return std::string(TrimView(tekst)); }
 
+std::string HtmlTekst(std::string_view tekst) {
+    std::string uit;
+    uit.reserve(tekst.size());
+    for (const char c : tekst) {
+        switch (c) {
+        case '&': uit += "&amp;"; break;
+        case '<': uit += "&lt;"; break;
+        case '>': uit += "&gt;"; break;
+        case '"': uit += "&quot;"; break;
+        case '\'': uit += "&#39;"; break;
+        default: uit += c;
+        }
+    }
+    return uit;
+}
+
 } // namespace zul

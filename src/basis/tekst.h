@@ -40,6 +40,10 @@ int GetalOf(std::string_view tekst, int standaard);
 // whatever the locale.
 bool GelijkOngeachtHoofdletters(std::string_view a, std::string_view b);
 
+// The text with `&`, `<`, `>`, `"` and `'` as HTML entities, for any value
+// from the meet written into a page.
+std::string HtmlTekst(std::string_view tekst);
+
 // Blanks here are every byte up to and including the space, so control
 // characters are trimmed too. TrimView returns the part of the text itself.
 std::string_view TrimView(std::string_view tekst);

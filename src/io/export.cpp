@@ -19,21 +19,6 @@ namespace {
 
 constexpr std::string_view kRegelEinde = "\r\n";
 
-std::string HtmlVeilig(std::string_view tekst) {
-    std::string r;
-    r.reserve(tekst.size());
-    for (char c : tekst) {
-        switch (c) {
-        case '&': r += "&amp;"; break;
-        case '<': r += "&lt;"; break;
-        case '>': r += "&gt;"; break;
-        case '"': r += "&quot;"; break;
-        default: r += c;
-        }
-    }
-    return r;
-}
-
 // printf's "%-30s" and "%10s", counted in characters: every character is
 // one byte in the file.
 std::string Vul(std::string_view waarde, int breedte, bool links) {
@@ -117,7 +102,7 @@ class Exporteur {
     // A meet value with the field choice applied, escaped for HTML output.
     std::string Tekst(std::string_view waarde, int breedte, bool links) const {
         std::string r = vrij_ ? std::string(waarde) : Vul(waarde, breedte, links);
-        return html_ ? HtmlVeilig(r) : r;
+        return html_ ? HtmlTekst(r) : r;
     }
     std::string Getal(long long waarde, int breedte, bool links) const {
         return Tekst(std::to_string(waarde), breedte, links);
@@ -237,7 +222,7 @@ std::optional<std::string> Exporteur::DeelnemerWaarde(std::string_view token, in
             const auto& lijst = gevonden->second->Pogingen;
             for (std::size_t i = 0; i < lijst.size() && i < 6; ++i) {
                 pogingen += "<td>";
-                pogingen += html_ ? HtmlVeilig(lijst[i].view()) : lijst[i].str();
+                pogingen += html_ ? HtmlTekst(lijst[i].view()) : lijst[i].str();
                 pogingen += "</td>";
             }
         }
@@ -418,9 +403,7 @@ std::string ExportTekst(Programma& p, const ExportSjabloon& sjabloon) {
 }
 
 std::string ExporteerStandenHtml(const TWedstrijd& w, bool html) {
-    const auto veilig = [html](std::string_view t) {
-        return html ? HtmlVeilig(t) : std::string(t);
-    };
+    const auto veilig = [html](std::string_view t) { return html ? HtmlTekst(t) : std::string(t); };
     std::string r;
     for (const auto& categorie : w.Categorieen) {
         const bool ploegen = categorie->AantalPloegen() > 0;

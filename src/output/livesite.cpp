@@ -739,22 +739,6 @@ bool IsPagina(std::string_view naam) {
 
 } // namespace
 
-std::string HtmlTekst(std::string_view tekst) {
-    std::string uit;
-    uit.reserve(tekst.size());
-    for (const char c : tekst) {
-        switch (c) {
-        case '&': uit += "&amp;"; break;
-        case '<': uit += "&lt;"; break;
-        case '>': uit += "&gt;"; break;
-        case '"': uit += "&quot;"; break;
-        case '\'': uit += "&#39;"; break;
-        default: uit += c;
-        }
-    }
-    return uit;
-}
-
 std::string LiveOnderdeelBestand(int categorie, int onderdeel, int sub) {
     std::string naam = std::string(kOnderdeelVoorvoegsel) + std::to_string(categorie + 1) + "-" +
                        std::to_string(onderdeel + 1);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "basis/tekst.h"
 #include "model/programma.h"
 
 namespace zul {
@@ -17,9 +18,6 @@ struct LiveSiteUitkomst {
     std::string Fout; // what went wrong, in Dutch, for the hint bar
     int Paginas = 0;  // HTML pages written
 };
-
-// The text with `&`, `<`, `>`, `"` and `'` as HTML entities.
-std::string HtmlTekst(std::string_view tekst);
 
 // The page of an event (sub -1) or of one of its rounds or parts, by the
 // positions in the meet counted from 1: "onderdeel-2-3.html",
