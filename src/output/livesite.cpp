@@ -79,35 +79,31 @@ footer{max-width:980px;margin:0 auto;padding:0 12px 24px;font-size:.85em;color:#
 @media (max-width:600px){body{font-size:16px}main{padding:4px 8px 20px}th,td{padding:7px 6px}header .kop{padding:0 8px}.ploeg{min-width:7em}}
 )";
 
-// Keeps what the site borrows of the program: the selection, the working
-// list, the schedule and the change flags.
+// Keeps what the site borrows of the program beyond the selection and the
+// working list: the participant selection, the schedule and the change
+// flags.
 class Bewaard {
   public:
     explicit Bewaard(Programma& p)
-        : p_(p), categorie_(p.HuidigeCategorie), onderdeel_(p.HuidigOnderdeel),
-          sub_(p.HuidigSubOnderdeel), ploeg_(p.HuidigePloeg), deelnemer_(p.HuidigeDeelnemer),
+        : selectie_(p), p_(p), ploeg_(p.HuidigePloeg), deelnemer_(p.HuidigeDeelnemer),
           startnummer_(p.HuidigStartnummer), gewijzigd_(p.Gewijzigd),
-          paginaWijziging_(p.PaginaWijziging), uitslagen_(p.Uitslagen), chronoloog_(p.Chronoloog) {}
+          paginaWijziging_(p.PaginaWijziging), chronoloog_(p.Chronoloog) {}
     ~Bewaard() {
-        p_.HuidigeCategorie = categorie_;
-        p_.HuidigOnderdeel = onderdeel_;
-        p_.HuidigSubOnderdeel = sub_;
         p_.HuidigePloeg = ploeg_;
         p_.HuidigeDeelnemer = deelnemer_;
         p_.HuidigStartnummer = startnummer_;
         p_.Gewijzigd = gewijzigd_;
         p_.PaginaWijziging = paginaWijziging_;
-        p_.Uitslagen = std::move(uitslagen_);
         p_.Chronoloog = std::move(chronoloog_);
     }
     Bewaard(const Bewaard&) = delete;
     Bewaard& operator=(const Bewaard&) = delete;
 
   private:
+    SelectieBewaarder selectie_;
     Programma& p_;
-    std::int32_t categorie_, onderdeel_, sub_, ploeg_, deelnemer_, startnummer_;
+    std::int32_t ploeg_, deelnemer_, startnummer_;
     std::uint8_t gewijzigd_, paginaWijziging_;
-    UitslagenLijst uitslagen_;
     std::vector<THChronoloog> chronoloog_;
 };
 
