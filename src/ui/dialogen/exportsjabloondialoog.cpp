@@ -13,6 +13,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <utility>
+#include <vector>
+
 #include "io/bestand.h"
 #include "io/exportsjabloon.h"
 #include "model/programma.h"
@@ -205,50 +208,44 @@ void ExportSjabloonDialoog::FormShow() {
     Edit16->setFocus();
 }
 
+std::vector<std::pair<QLineEdit*, std::string ExportSjabloon::*>>
+ExportSjabloonDialoog::Velden() const {
+    return {{Edit16, &ExportSjabloon::Extensie},
+            {Edit1, &ExportSjabloon::BestandsBegin},
+            {Edit2, &ExportSjabloon::CategorieBegin},
+            {Edit3, &ExportSjabloon::OnderdeelBegin},
+            {Edit4, &ExportSjabloon::Deelnemer},
+            {Edit5, &ExportSjabloon::OnderdeelEind},
+            {Edit6, &ExportSjabloon::CategorieEind},
+            {Edit7, &ExportSjabloon::BestandsEind},
+            {Edit8, &ExportSjabloon::MeerkampKopBegin},
+            {Edit9, &ExportSjabloon::MeerkampKopVoorOnderdeel},
+            {Edit10, &ExportSjabloon::MeerkampKopNaOnderdeel},
+            {Edit11, &ExportSjabloon::MeerkampKopEind},
+            {Edit12, &ExportSjabloon::MeerkampRegelBegin},
+            {Edit13, &ExportSjabloon::MeerkampRegelVoorPrestatie},
+            {Edit14, &ExportSjabloon::MeerkampRegelNaPrestatie},
+            {Edit15, &ExportSjabloon::MeerkampRegelEind}};
+}
+
 ExportSjabloon ExportSjabloonDialoog::Sjabloon() const {
     ExportSjabloon s;
-    s.Extensie = S(Edit16);
-    s.BestandsBegin = S(Edit1);
-    s.CategorieBegin = S(Edit2);
-    s.OnderdeelBegin = S(Edit3);
-    s.Deelnemer = S(Edit4);
-    s.OnderdeelEind = S(Edit5);
-    s.CategorieEind = S(Edit6);
-    s.BestandsEind = S(Edit7);
+    for (const auto& [edit, veld] : Velden()) {
+        s.*veld = S(edit);
+    }
     s.Meerkampen = std::max(0, RadioGroup1->ItemIndex());
     s.Velden = std::max(0, RadioGroup2->ItemIndex());
     s.Sortering = std::max(0, RadioGroup3->ItemIndex());
-    s.MeerkampKopBegin = S(Edit8);
-    s.MeerkampKopVoorOnderdeel = S(Edit9);
-    s.MeerkampKopNaOnderdeel = S(Edit10);
-    s.MeerkampKopEind = S(Edit11);
-    s.MeerkampRegelBegin = S(Edit12);
-    s.MeerkampRegelVoorPrestatie = S(Edit13);
-    s.MeerkampRegelNaPrestatie = S(Edit14);
-    s.MeerkampRegelEind = S(Edit15);
     return s;
 }
 
 void ExportSjabloonDialoog::ToonSjabloon(const ExportSjabloon& s) {
-    Edit16->setText(Q(s.Extensie));
-    Edit1->setText(Q(s.BestandsBegin));
-    Edit2->setText(Q(s.CategorieBegin));
-    Edit3->setText(Q(s.OnderdeelBegin));
-    Edit4->setText(Q(s.Deelnemer));
-    Edit5->setText(Q(s.OnderdeelEind));
-    Edit6->setText(Q(s.CategorieEind));
-    Edit7->setText(Q(s.BestandsEind));
+    for (const auto& [edit, veld] : Velden()) {
+        edit->setText(Q(s.*veld));
+    }
     RadioGroup1->ZetItemIndex(s.Meerkampen);
     RadioGroup2->ZetItemIndex(s.Velden);
     RadioGroup3->ZetItemIndex(s.Sortering);
-    Edit8->setText(Q(s.MeerkampKopBegin));
-    Edit9->setText(Q(s.MeerkampKopVoorOnderdeel));
-    Edit10->setText(Q(s.MeerkampKopNaOnderdeel));
-    Edit11->setText(Q(s.MeerkampKopEind));
-    Edit12->setText(Q(s.MeerkampRegelBegin));
-    Edit13->setText(Q(s.MeerkampRegelVoorPrestatie));
-    Edit14->setText(Q(s.MeerkampRegelNaPrestatie));
-    Edit15->setText(Q(s.MeerkampRegelEind));
 }
 
 void ExportSjabloonDialoog::Button1Click() {

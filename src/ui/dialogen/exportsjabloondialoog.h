@@ -2,10 +2,13 @@
 // "Nieuw export bestand aanmaken": the editor of an export template
 // (TForm5). It writes and reads .zex files in the export folder.
 
-#include <array>
-
 #include <QDialog>
 #include <QString>
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -65,6 +68,8 @@ class ExportSjabloonDialoog : public QDialog {
 
     ExportSjabloon Sjabloon() const;
     void ToonSjabloon(const ExportSjabloon& s);
+    // Each template text line with its field.
+    std::vector<std::pair<QLineEdit*, std::string ExportSjabloon::*>> Velden() const;
 
   protected:
     void showEvent(QShowEvent* e) override;
