@@ -19,10 +19,10 @@
 #include "io/bestand.h"
 #include "io/exportsjabloon.h"
 #include "model/programma.h"
-#include "ui/dialogen/printdialoog.h"
 #include "ui/gedeeld/bestandskiezer.h"
 #include "ui/gedeeld/controls.h"
 #include "ui/gedeeld/programmamappen.h"
+#include "ui/gedeeld/radiogroep.h"
 
 namespace zul {
 

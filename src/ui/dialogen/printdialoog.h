@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "output/afdrukkeuze.h"
+#include "ui/gedeeld/radiogroep.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -31,29 +32,6 @@ class BestandsKiezer;
 class EtiketDialoog;
 class PaginaMiniaturen;
 class Programma;
-
-// A framed group of radio buttons with one chosen item, -1 for none.
-// Click is sent when the user chooses an item.
-class RadioGroep : public QGroupBox {
-    Q_OBJECT
-  public:
-    RadioGroep(QWidget* ouder, const char* naam, const QString& titel, const QStringList& items);
-
-    QRadioButton* VoegItemToe(const QString& tekst);
-    int Aantal() const { return static_cast<int>(Knoppen.size()); }
-    QStringList Items() const;
-    int ItemIndex() const;
-    // Chooses the item without sending Click.
-    void ZetItemIndex(int index);
-
-    std::vector<QRadioButton*> Knoppen;
-
-  signals:
-    void Click(int index);
-
-  private:
-    QButtonGroup* groep_;
-};
 
 // The form TFPrint. Made for one use: the choices live as long as it.
 class PrintDialoog : public QDialog {
