@@ -7,13 +7,11 @@
 #include <vector>
 
 #include <QDialog>
-#include <QGroupBox>
 #include <QString>
 
 #include "output/afdrukkeuze.h"
 #include "ui/gedeeld/radiogroep.h"
 
-class QButtonGroup;
 class QComboBox;
 class QFrame;
 class QLabel;
