@@ -17,25 +17,45 @@ bool IsGeldigInterval(std::int32_t minuten) { return minuten >= 1 && minuten <= 
 // Version 2 is the longest layout; anything after it is not read.
 constexpr std::size_t kGrootsteInstellingen = 20;
 
-// A folder name is one line; more is not read.
+// A folder name or address is one line; more is not read.
 constexpr std::size_t kGrootsteLiveMap = 4096;
 
-std::string LeesLiveMap(const std::string& instellingenPad) {
-    const GelezenBestand bestand = LeesBestandsBegin(LiveMapPad(instellingenPad), kGrootsteLiveMap);
+std::string LeesMapregel(const std::string& pad) {
+    const GelezenBestand bestand = LeesBestandsBegin(pad, kGrootsteLiveMap);
     if (!bestand.Gelezen()) {
         return {};
     }
     return bestand.Inhoud.substr(0, bestand.Inhoud.find_first_of("\r\n"));
 }
 
+// A folder that holds its default is not written, so that a later default
+// reaches the user.
+bool SchrijfMapregel(const std::string& pad, const std::string& map, const std::string& standaard) {
+    if (map.empty() || map == standaard) {
+        std::error_code fout;
+        std::filesystem::remove(pad, fout);
+        return !fout;
+    }
+    return SchrijfBestandVeilig(pad, map + "\n");
+}
+
 } // namespace
 
+std::string ZijbestandPad(const std::string& instellingenPad, const char* naam) {
+    return (std::filesystem::path(instellingenPad).parent_path() / naam).string();
+}
+
 std::string LiveMapPad(const std::string& instellingenPad) {
-    return (std::filesystem::path(instellingenPad).parent_path() / kLiveMapBestand).string();
+    return ZijbestandPad(instellingenPad, kLiveMapBestand);
 }
 
 InstellingenGelezen LeesInstellingen(TInstellingen& s, const std::string& pad) {
-    s.LiveUitslagenMap = LeesLiveMap(pad);
+    s.LiveUitslagenMap = LeesMapregel(LiveMapPad(pad));
+    s.UpdateMap = LeesMapregel(ZijbestandPad(pad, kUpdateMapBestand));
+    if (s.UpdateMap.empty()) {
+        s.UpdateMap = kStandaardUpdateMap;
+    }
+    s.FotofinishMap = LeesMapregel(ZijbestandPad(pad, kFotofinishMapBestand));
     const GelezenBestand bestand = LeesBestandsBegin(pad, kGrootsteInstellingen);
     if (bestand.Status == BestandStatus::Leesfout) {
         return InstellingenGelezen::Leesfout;
@@ -100,13 +120,12 @@ bool SchrijfInstellingen(const TInstellingen& s, const std::string& pad) {
     if (!SchrijfBestandVeilig(pad, InstellingenBytes(s))) {
         return false;
     }
-    const std::string livePad = LiveMapPad(pad);
-    if (s.LiveUitslagenMap.empty()) {
-        std::error_code fout;
-        std::filesystem::remove(livePad, fout);
-        return !fout;
-    }
-    return SchrijfBestandVeilig(livePad, s.LiveUitslagenMap + "\n");
+    const bool live = SchrijfMapregel(LiveMapPad(pad), s.LiveUitslagenMap, {});
+    const bool update =
+        SchrijfMapregel(ZijbestandPad(pad, kUpdateMapBestand), s.UpdateMap, kStandaardUpdateMap);
+    const bool fotofinish =
+        SchrijfMapregel(ZijbestandPad(pad, kFotofinishMapBestand), s.FotofinishMap, {});
+    return live && update && fotofinish;
 }
 
 } // namespace zul

@@ -17,6 +17,10 @@ inline constexpr const char* kInstellingenOpenenMislukt =
 inline constexpr int kInstellingenVersie = 2;
 // The live results folder, one UTF-8 line, beside the settings file.
 inline constexpr const char* kLiveMapBestand = "liveuitslagen.txt";
+// The update folder when it is not the maker's, one UTF-8 line.
+inline constexpr const char* kUpdateMapBestand = "updatemap.txt";
+// The photo-finish folder, one UTF-8 line.
+inline constexpr const char* kFotofinishMapBestand = "fotofinishmap.txt";
 
 // How far a settings file could be read.
 enum class InstellingenGelezen {
@@ -26,8 +30,9 @@ enum class InstellingenGelezen {
     Leesfout,     // an input/output error while reading; nothing was taken
 };
 
-// Reads the settings into p.Instellingen, and the live results folder
-// from its own file (empty when there is none): a value that cannot be read
+// Reads the settings into p.Instellingen, and the live results, update
+// and photo-finish folders from their own files (empty, or the maker's
+// update folder, when there is none): a value that cannot be read
 // keeps the value it had, and the margins of a version-1 file become 0.
 // An autosave interval outside 1..59, which only a damaged file holds, is
 // not taken either. A missing, short or unopenable file is not reported;
@@ -39,10 +44,12 @@ InstellingenGelezen LeesInstellingenUitBytes(TInstellingen& instellingen, std::s
 
 // The file of the live results folder that goes with this settings file.
 std::string LiveMapPad(const std::string& instellingenPad);
+// The file of one of the other folders (kUpdateMapBestand...) beside it.
+std::string ZijbestandPad(const std::string& instellingenPad, const char* naam);
 
 // Writes the settings in version 2 (20 bytes) without ever leaving a torn
-// file, and the live results folder in its own file (removed when the
-// folder is empty). False when it fails; the caller shows
+// file, and each folder in its own file (removed when the folder is empty,
+// or for the update folder the maker's). False when it fails; the caller shows
 // kInstellingenOpslaanMislukt.
 bool SchrijfInstellingen(const TInstellingen& instellingen, const std::string& pad);
 std::string InstellingenBytes(const TInstellingen& instellingen);

@@ -6,6 +6,9 @@
 
 namespace zul {
 
+// The maker's update folder, used while no other one is set.
+inline constexpr const char* kStandaardUpdateMap = "https://www.orva.nl/zul/update/";
+
 struct TInstellingen {
     std::int32_t AutosaveInterval = 10; // minutes
     std::uint8_t BackupBijOpslaan = 0;
@@ -17,6 +20,11 @@ struct TInstellingen {
     // Where every save also writes the live results site; empty is off.
     // Kept in a file of its own beside settings.dat, whose layout is fixed.
     std::string LiveUitslagenMap;
+    // The web folder of the online update; every file is fetched by
+    // appending its name. Kept in a file of its own too.
+    std::string UpdateMap = kStandaardUpdateMap;
+    // Where the photo-finish files are exchanged; empty until it is chosen.
+    std::string FotofinishMap;
 };
 
 } // namespace zul

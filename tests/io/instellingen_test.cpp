@@ -139,5 +139,31 @@ TEST_F(Instellingen, SchrijvenInEenMapDieNietBestaatMislukt) {
     EXPECT_TRUE(fs::is_directory(pad));
 }
 
+// The folders beside the settings file: the update folder falls back to the
+// maker's, a folder set back to its default leaves no file behind.
+TEST_F(Instellingen, MappenInHunEigenBestand) {
+    TInstellingen s;
+    s.LiveUitslagenMap = "/srv/live";
+    s.UpdateMap = "http://127.0.0.1:8080/zul/";
+    s.FotofinishMap = "/mnt/finish";
+    ASSERT_TRUE(SchrijfInstellingen(s, pad));
+    TInstellingen gelezen;
+    LeesInstellingen(gelezen, pad);
+    EXPECT_EQ(gelezen.LiveUitslagenMap, "/srv/live");
+    EXPECT_EQ(gelezen.UpdateMap, "http://127.0.0.1:8080/zul/");
+    EXPECT_EQ(gelezen.FotofinishMap, "/mnt/finish");
+
+    s = TInstellingen{};
+    s.UpdateMap.clear();
+    ASSERT_TRUE(SchrijfInstellingen(s, pad));
+    for (const char* naam : {kLiveMapBestand, kUpdateMapBestand, kFotofinishMapBestand}) {
+        EXPECT_FALSE(fs::exists(ZijbestandPad(pad, naam))) << naam;
+    }
+    gelezen.UpdateMap = "iets anders";
+    LeesInstellingen(gelezen, pad);
+    EXPECT_EQ(gelezen.UpdateMap, kStandaardUpdateMap);
+    EXPECT_TRUE(gelezen.FotofinishMap.empty());
+}
+
 } // namespace
 } // namespace zul

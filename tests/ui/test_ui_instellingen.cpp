@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -41,6 +42,33 @@ class InstellingenTest : public QObject {
         });
         o.KlikHoofdMenu(QStringLiteral("Instellingen"));
         QVERIFY(!QFile::exists(InstellingenPad(o)));
+    }
+
+    // The update address shows empty while it is the maker's; a folder set
+    // in the dialog is what the next start reads.
+    void mappenVoorUpdateEnFotofinish() {
+        Opstelling o;
+        BijDialoog<InstellingenDialoog>([](InstellingenDialoog* d) {
+            QVERIFY(d->E_UpdateMap->text().isEmpty());
+            QCOMPARE(d->E_UpdateMap->placeholderText(), QString::fromLatin1(kStandaardUpdateMap));
+            QVERIFY(d->E_FotofinishMap->text().isEmpty());
+            d->E_UpdateMap->setText(QStringLiteral(" http://127.0.0.1:9/zul/ "));
+            d->E_FotofinishMap->setText(QStringLiteral("/tmp/finish"));
+            QTest::mouseClick(d->Button1, Qt::LeftButton);
+        });
+        o.KlikHoofdMenu(QStringLiteral("Instellingen"));
+        TInstellingen gelezen;
+        LeesInstellingen(gelezen, InstellingenPad(o).toStdString());
+        QCOMPARE(gelezen.UpdateMap, std::string("http://127.0.0.1:9/zul/"));
+        QCOMPARE(gelezen.FotofinishMap, std::string("/tmp/finish"));
+
+        BijDialoog<InstellingenDialoog>([](InstellingenDialoog* d) {
+            QCOMPARE(d->E_UpdateMap->text(), QStringLiteral("http://127.0.0.1:9/zul/"));
+            d->E_UpdateMap->clear();
+            QTest::mouseClick(d->Button1, Qt::LeftButton);
+        });
+        o.KlikHoofdMenu(QStringLiteral("Instellingen"));
+        QCOMPARE(o.p.Instellingen.UpdateMap, std::string(kStandaardUpdateMap));
     }
 
     void toepassenEnAftellen() {

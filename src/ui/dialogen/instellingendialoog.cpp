@@ -61,6 +61,16 @@ void InstellingenDialoog::MaakLayout() {
                        "geschreven. Leeg laten om dit uit te zetten."));
     E_LiveUitslagenMap->setPlaceholderText(QStringLiteral("leeg = uit"));
     E_LiveUitslagenMap->setMinimumWidth(260);
+    E_UpdateMap = MaakEdit(this, "E_UpdateMap", 1024,
+                           QStringLiteral("Adres voor de online update|De map op de webserver "
+                                          "waaruit de online update de nieuwe versies haalt. "
+                                          "Leeg laten voor het standaardadres."));
+    E_UpdateMap->setPlaceholderText(QString::fromLatin1(kStandaardUpdateMap));
+    E_FotofinishMap = MaakEdit(
+        this, "E_FotofinishMap", 1024,
+        QStringLiteral("Map voor de fotofinish|In deze map worden de startlijsten voor de "
+                       "fotofinish geschreven en de uitslagen van de fotofinish gelezen."));
+    E_FotofinishMap->setPlaceholderText(QStringLiteral("nog niet gekozen"));
     Button1 = Maak<QPushButton>(this, "Button1");
     Button1->setText(QStringLiteral("Toepassen"));
     Button1->setDefault(true);
@@ -90,9 +100,14 @@ void InstellingenDialoog::MaakLayout() {
     print->addWidget(SpinEdit3, 2, 1);
     print->addWidget(new QLabel(QStringLiteral("mm"), this), 2, 2);
 
-    auto* live = new QHBoxLayout;
-    live->addWidget(new QLabel(QStringLiteral("Live uitslagen map:"), this));
-    live->addWidget(E_LiveUitslagenMap, 1);
+    auto* mappen = new QGridLayout;
+    mappen->setColumnStretch(1, 1);
+    mappen->addWidget(new QLabel(QStringLiteral("Live uitslagen map:"), this), 0, 0);
+    mappen->addWidget(E_LiveUitslagenMap, 0, 1);
+    mappen->addWidget(new QLabel(QStringLiteral("Fotofinish map:"), this), 1, 0);
+    mappen->addWidget(E_FotofinishMap, 1, 1);
+    mappen->addWidget(new QLabel(QStringLiteral("Online update adres:"), this), 2, 0);
+    mappen->addWidget(E_UpdateMap, 2, 1);
 
     auto* knoppen = new QHBoxLayout;
     knoppen->addStretch();
@@ -114,7 +129,7 @@ void InstellingenDialoog::MaakLayout() {
     layout->addWidget(kop);
     layout->addLayout(print);
     layout->addSpacing(8);
-    layout->addLayout(live);
+    layout->addLayout(mappen);
     layout->addSpacing(8);
     layout->addLayout(knoppen);
     layout->addWidget(Label1);
@@ -137,6 +152,11 @@ void InstellingenDialoog::FormActivate() {
     CheckBox2->setChecked(i.NamenAfkorten == 1);
     ComboBox1->setCurrentIndex(i.PrintSortering);
     E_LiveUitslagenMap->setText(QString::fromStdString(i.LiveUitslagenMap));
+    E_FotofinishMap->setText(QString::fromStdString(i.FotofinishMap));
+    // The maker's address shows as the placeholder, so that an empty field
+    // says it is in use.
+    E_UpdateMap->setText(i.UpdateMap == kStandaardUpdateMap ? QString()
+                                                             : QString::fromStdString(i.UpdateMap));
 }
 
 void InstellingenDialoog::Button1Click() {
@@ -150,6 +170,11 @@ void InstellingenDialoog::Button1Click() {
     i.NamenAfkorten = Vinkje(CheckBox2);
     i.PrintSortering = static_cast<std::uint8_t>(std::max(0, ComboBox1->currentIndex()));
     i.LiveUitslagenMap = E_LiveUitslagenMap->text().trimmed().toStdString();
+    i.FotofinishMap = E_FotofinishMap->text().trimmed().toStdString();
+    i.UpdateMap = E_UpdateMap->text().trimmed().toStdString();
+    if (i.UpdateMap.empty()) {
+        i.UpdateMap = kStandaardUpdateMap;
+    }
     if (!SchrijfInstellingen(i, Pad(venster_.mappen().Instellingen))) {
         p.gebruiker().meld(Soort::Gewoon, kInstellingenOpslaanMislukt);
     }

@@ -29,6 +29,10 @@ class InstellingenDialoog : public QDialog {
     QSpinBox* SpinEdit3;
     // The folder of the live results site; empty is off.
     QLineEdit* E_LiveUitslagenMap;
+    // The web folder of the online update; empty is the maker's.
+    QLineEdit* E_UpdateMap;
+    // The folder shared with the photo-finish system; empty is not chosen.
+    QLineEdit* E_FotofinishMap;
     QPushButton* Button1;
     QPushButton* Button2;
     QLabel* Label1;
