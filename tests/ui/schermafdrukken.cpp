@@ -40,6 +40,7 @@
 #include "ui/dialogen/printdialoog.h"
 #include "ui/dialogen/startnummerwijzigendialoog.h"
 #include "ui/dialogen/voluitslagendialoog.h"
+#include "ui/dialogen/waaromdialoog.h"
 #include "ui/gedeeld/helpvenster.h"
 #include "ui/gedeeld/programmamappen.h"
 #include "ui/gedeeld/qtgebruiker.h"
@@ -231,6 +232,14 @@ void BewaarSerieIndeling(HoofdVenster& v, Programma& p, const QString& voorvoegs
     pg.AutoSerieIndeling();
     Bewaar(&v, voorvoegsel + QStringLiteral("serieindeling-verspringen"));
     p.PaginaWijziging = 0;
+    // "Waarom??" on the sprint, with every line an event can add.
+    TOnderdeel& sprint = *w.Categorieen[0]->Onderdelen[0];
+    sprint.AantalGroepen = 2;
+    sprint.Baan1Gebruiken = 0;
+    sprint.MaxAantalDPS = 8;
+    pg.CB_OnderdelenSerie->setCurrentIndex(0);
+    pg.CB_OnderdelenSerieChange();
+    BewaarDialoog(v.FormWaarom, voorvoegsel + QStringLiteral("dialoog-waarom-serieindeling"));
 }
 // The results page on a small meet built here: a sprint with wind in two
 // heats, a relay, a part of a combined event and, in a competition, a
@@ -592,6 +601,7 @@ int main(int argc, char* argv[]) {
     v.HelpVenster->hide();
 
     BewaarDeelnemers(v, p, voorvoegsel);
+    BewaarDialoog(v.FormWaarom, voorvoegsel + QStringLiteral("dialoog-waarom-deelnemers"));
     BewaarSerieIndeling(v, p, voorvoegsel);
     BewaarPrestatiesPerPersoon(v, p, voorvoegsel);
 
@@ -603,6 +613,8 @@ int main(int argc, char* argv[]) {
     v.A_InvoerenWedstrijdCategorieen->trigger();
     Bewaar(&v, voorvoegsel + QStringLiteral("competitie-categorieen"));
     BewaarDeelnemers(v, p, voorvoegsel + QStringLiteral("competitie-"));
+    BewaarDialoog(v.FormWaarom,
+                  voorvoegsel + QStringLiteral("competitie-dialoog-waarom-deelnemers"));
     if (argc > 3) {
         BewaarOnderdelen(v, voorvoegsel + QStringLiteral("competitie-"), 6);
     }

@@ -91,7 +91,7 @@ class HoofdvensterTest : public QObject {
         QCOMPARE(v.L_SecondesBackup->text(), QStringLiteral("0"));
         QCOMPARE(v.Label43->text(), QStringLiteral("ZUL-versie: 1.61c"));
         QVERIFY(v.Timer1->isActive());
-        QVERIFY(v.SpeedButton3->isHidden());
+        QVERIFY(!v.SpeedButton3->isHidden());
         QVERIFY(QApplication::focusWidget() == v.TS_WedstrijdGegevens->E_NaamWedstrijd);
         for (QAction* a :
              {v.A_PlaatsBepaling, v.A_AutoSerie, v.A_Kwalificatie, v.A_Opslaan, v.A_OpslaanSerie}) {

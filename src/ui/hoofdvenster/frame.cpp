@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "model/programma.h"
+#include "ui/dialogen/waaromdialoog.h"
 #include "ui/gedeeld/controls.h"
 #include "ui/gedeeld/helpvenster.h"
 #include "ui/gedeeld/hints.h"
@@ -136,7 +137,7 @@ void HoofdVenster::NogNietBeschikbaar(const QString& wat) {
 
 void HoofdVenster::SpeedButton2Click() { HelpVenster->ToonInhoud(); }
 
-void HoofdVenster::SpeedButton3Click() {}
+void HoofdVenster::SpeedButton3Click() { FormWaarom->exec(); }
 
 void HoofdVenster::ToonHelp(int context) { HelpVenster->ToonContext(context); }
 

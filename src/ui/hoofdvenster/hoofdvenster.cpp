@@ -21,6 +21,7 @@
 #include "ui/dialogen/exportdialoog.h"
 #include "ui/dialogen/importdialoog.h"
 #include "ui/dialogen/instellingendialoog.h"
+#include "ui/dialogen/waaromdialoog.h"
 #include "ui/gedeeld/controls.h"
 #include "ui/gedeeld/helpvenster.h"
 #include "ui/gedeeld/hints.h"
@@ -63,6 +64,7 @@ HoofdVenster::HoofdVenster(Programma& programma, ProgrammaMappen mappen, Bestand
     Form2 = new CategorieDialoog(p_, this);
     Form4 = new CompetitieKeuzeDialoog(p_, this);
     F_OptiesCategorieen = new CategorieOptiesDialoog(p_, this);
+    FormWaarom = new WaaromDialoog(*this);
     FormInstellingen = new InstellingenDialoog(*this);
     FormImport = new ImportDialoog(*this);
     FExport = new ExportDialoog(p_, mappen_, kiezer_, this);
@@ -155,8 +157,8 @@ QWidget* HoofdVenster::MaakOnderbalk() {
     SpeedButton3 = new QToolButton(balk);
     SpeedButton3->setObjectName(QStringLiteral("SpeedButton3"));
     SpeedButton3->setText(QStringLiteral("Waarom??"));
-    // The explanations come with a later version.
-    SpeedButton3->hide();
+    ZetHint(SpeedButton3, QStringLiteral("Waarom?? Geeft aan hoe het programma aan de gegevens "
+                                         "komt die u in het scherm ziet."));
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
     Label43 = Maak<QLabel>(balk, "Label43", QString::fromUtf8(kVersie));

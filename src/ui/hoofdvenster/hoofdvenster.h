@@ -32,6 +32,7 @@ class CategorieDialoog;
 class CompetitieKeuzeDialoog;
 class CategorieOptiesDialoog;
 class InstellingenDialoog;
+class WaaromDialoog;
 class ExportDialoog;
 class ImportDialoog;
 class THelpVenster;
@@ -82,6 +83,7 @@ class HoofdVenster : public QWidget {
     CategorieDialoog* Form2;
     CompetitieKeuzeDialoog* Form4;
     CategorieOptiesDialoog* F_OptiesCategorieen;
+    WaaromDialoog* FormWaarom;
     InstellingenDialoog* FormInstellingen;
     ImportDialoog* FormImport;
     ExportDialoog* FExport;
