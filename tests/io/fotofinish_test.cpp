@@ -112,6 +112,14 @@ TEST_F(FotofinishTest, WritesTheThreeFilesOfTheMeet) {
     EXPECT_EQ(p.HuidigOnderdeel, 2);
 }
 
+TEST_F(FotofinishTest, FilesHoldWindows1252) {
+    C().Ploegen[0]->Deelnemers[2]->Voornaam = "Zoë";
+    EXPECT_NE(MaakLynxBestanden(p).Ppl.find("3,Mol,Zo\xEB,AV Snel\r\n"), std::string::npos);
+    const LifUitslag u = LeesLif("1,1,2,100m\r\n1,3,2,Mol,Zo\xEB,AV Snel,10.83\r\n");
+    ASSERT_EQ(u.Atleten.size(), 1u);
+    EXPECT_EQ(u.Atleten[0].Voornaam, "Zoë");
+}
+
 TEST_F(FotofinishTest, WritesASelection) {
     const std::string finalisten = "3,Mol,Kees,AV Snel\r\n12,de Vries,Jan,AV Snel\r\n";
     const std::string iedereen = MaakLynxBestanden(p).Ppl;
