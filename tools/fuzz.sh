@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 BUILD="${1:-build-fuzz}"
 SECONDEN="${2:-30}"
-DOELEN=(meetbestand instellingen catalogus ledenlijst zim)
+DOELEN=(meetbestand instellingen catalogus ledenlijst zim lif)
 
 cmake -S . -B "$BUILD" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -22,7 +22,7 @@ cmake --build "$BUILD" --parallel "$(nproc)" --target zul-fuzz-zaden "${DOELEN[@
 ZADEN="$BUILD/fuzz-zaden"
 rm -rf "$ZADEN"
 "$BUILD/bin/zul-fuzz-zaden" "$ZADEN"
-declare -A CORPUS=([meetbestand]=meet [instellingen]=instellingen [catalogus]=catalogus [ledenlijst]=leden [zim]=zim)
+declare -A CORPUS=([meetbestand]=meet [instellingen]=instellingen [catalogus]=catalogus [ledenlijst]=leden [zim]=zim [lif]=lif)
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -31,6 +31,7 @@
 #include <string_view>
 #include <vector>
 
+#include "events/vuluitslagen.h"
 #include "model/hulplijsten.h"
 #include "model/programma.h"
 
@@ -142,6 +143,10 @@ struct LifToewijzing {
     int Onderdeel = -1;
     int SubOnderdeel = -1;
     int Serie = 0;
+    // Every record that runs in this race: the round itself and, for a
+    // first round, the events merged with it. A page showing any of them
+    // shows this race.
+    std::vector<OnderdeelPositie> Leden;
     std::vector<LifRegel> Regels;
     std::vector<std::string> Meldingen;
 };

@@ -1,11 +1,13 @@
 // Writes the seed corpus of the fuzz targets with the program's own
 // writers: zul-fuzz-zaden DIR makes DIR/meet, DIR/instellingen,
-// DIR/catalogus, DIR/leden and DIR/zim.
+// DIR/catalogus, DIR/leden, DIR/zim and DIR/lif.
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
+#include "../support/fotofinishwedstrijd.h"
+#include "io/fotofinish.h"
 #include "io/import.h"
 #include "io/instellingenbestand.h"
 #include "io/meetbestand.h"
@@ -128,6 +130,44 @@ void ZimZaden(const fs::path& map) {
     Schrijf(map / "twee.zim", ZimBytes(f));
 }
 
+// One result per heat of the start lists the writer gives for the photo-
+// finish meet: places in lane order with times of every shape, a tie, a
+// result word, and the line ends and quotes of the timing systems.
+void LifZaden(const fs::path& map) {
+    StilleGebruiker g;
+    Programma p(g);
+    test::VulFotofinishWedstrijd(p);
+    KenFotofinishNummersToe(*p.Wedstrijd);
+    const std::string evt = MaakLynxBestanden(p).Evt;
+    const char* tijden[] = {"10.831", "1:02.4", "DNS", "1:02:03.45"};
+    std::string lif;
+    int serie = 0;
+    int plaats = 0;
+    std::size_t begin = 0;
+    auto schrijf = [&] {
+        if (!lif.empty()) {
+            Schrijf(map / ("serie" + std::to_string(++serie) + ".lif"), lif);
+        }
+    };
+    while (begin < evt.size()) {
+        const std::size_t einde = evt.find("\r\n", begin);
+        const std::string regel = evt.substr(begin, einde - begin);
+        begin = einde + 2;
+        if (regel.front() != ',') {
+            schrijf();
+            lif = "; zaad\r\n" + regel + ",+1.3,,\r\n";
+            plaats = 0;
+            continue;
+        }
+        const char* tijd = tijden[plaats % 4];
+        const std::string p1 =
+            tijd[0] == 'D' ? "DNS" : std::to_string(plaats == 1 ? 1 : plaats + 1);
+        lif += p1 + regel + "," + tijd + ",0.150\r\n";
+        ++plaats;
+    }
+    schrijf();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -139,5 +179,6 @@ int main(int argc, char** argv) {
     MeetZaden(map / "meet");
     OverigeZaden(map);
     ZimZaden(map / "zim");
+    LifZaden(map / "lif");
     return 0;
 }

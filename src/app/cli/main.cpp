@@ -10,6 +10,9 @@
 //   zul-cli import [--sysfiles MAP] FILE.zim|FILE.zii IN OUT
 //                                  entry file read into IN, written to OUT; the log on stdout
 //   zul-cli html IN OUTDIR         the live results site of the meet
+//   zul-cli lynx IN OUTDIR         the photo-finish files (lynx.ppl, .evt, .sch)
+//   zul-cli lif IN FILE.lif OUT    one photo-finish result read into IN, written
+//                                  to OUT; the lines not placed on stdout
 
 #include <exception>
 #include <iostream>
@@ -18,6 +21,7 @@
 
 #include "dump_referentie.h"
 #include "export_opdracht.h"
+#include "fotofinish_opdracht.h"
 #include "html_opdracht.h"
 #include "import_opdracht.h"
 #include "opdrachten.h"
@@ -36,7 +40,9 @@ constexpr const char* kGebruik =
     "              [--etiket BESTAND.zet] [--diploma 1|2|3] IN.zul UIT.pdf\n"
     "  zul-cli export SJABLOON.zex IN.zul UIT\n"
     "  zul-cli import [--sysfiles MAP] BESTAND.zim|BESTAND.zii IN.zul UIT.zul\n"
-    "  zul-cli html IN.zul UITMAP\n";
+    "  zul-cli html IN.zul UITMAP\n"
+    "  zul-cli lynx IN.zul UITMAP\n"
+    "  zul-cli lif IN.zul BESTAND.lif UIT.zul\n";
 
 int Gebruik(const std::string& waarom) {
     if (!waarom.empty()) {
@@ -88,6 +94,15 @@ int Voer(const std::vector<std::string>& args) {
     }
     if (opdracht == "html") {
         const int code = zul::cli::Html({args.begin() + 1, args.end()}, std::cerr);
+        if (code == zul::cli::kGebruik) {
+            std::cerr << kGebruik;
+        }
+        return code;
+    }
+    if (opdracht == "lynx" || opdracht == "lif") {
+        const std::vector<std::string> rest(args.begin() + 1, args.end());
+        const int code = opdracht == "lynx" ? zul::cli::Lynx(rest, std::cerr)
+                                            : zul::cli::Lif(rest, std::cout, std::cerr);
         if (code == zul::cli::kGebruik) {
             std::cerr << kGebruik;
         }

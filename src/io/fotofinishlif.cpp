@@ -1,0 +1,461 @@
+// Reading a result file of the timing system and placing it on the meet.
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+
+#include "basis/tekst.h"
+#include "events/prestatieopslag.h"
+#include "io/fotofinish.h"
+#include "io/fotofinishlopen.h"
+
+namespace zul {
+
+namespace {
+
+// Splits one line at its commas; a field in double quotes may hold commas
+// and doubled quotes. False when a quote is left open (a cut-off line).
+bool SplitsRegel(std::string_view regel, std::vector<std::string>& velden) {
+    velden.assign(1, std::string());
+    bool inAanhaling = false;
+    for (std::size_t i = 0; i < regel.size(); ++i) {
+        const char c = regel[i];
+        if (inAanhaling) {
+            if (c != '"') {
+                velden.back() += c;
+            } else if (i + 1 < regel.size() && regel[i + 1] == '"') {
+                velden.back() += '"';
+                ++i;
+            } else {
+                inAanhaling = false;
+            }
+        } else if (c == '"') {
+            inAanhaling = true;
+        } else if (c == ',') {
+            velden.emplace_back();
+        } else {
+            velden.back() += c;
+        }
+    }
+    for (auto& v : velden) {
+        v = Trim(VanWindows1252(v));
+    }
+    return !inAanhaling;
+}
+
+std::string RegelTekst(int regel) { return "Regel " + std::to_string(regel) + ": "; }
+
+std::optional<int> PositiefGetal(std::string_view tekst) {
+    const auto g = LeesGeheelGetal(tekst);
+    if (!g || *g < 1 || *g > 1000000000) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*g);
+}
+
+bool AlleenCijfers(std::string_view t) {
+    return !t.empty() &&
+           std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Digits after the decimal point that each notation writes.
+int Decimalen(int grootheid) {
+    switch (grootheid) {
+    case 1:
+    case 4:
+    case 7: return 1;
+    case 2:
+    case 5:
+    case 8: return 2;
+    default: return 0;
+    }
+}
+
+std::int64_t Macht(int n) {
+    std::int64_t m = 1;
+    while (n-- > 0) {
+        m *= 10;
+    }
+    return m;
+}
+
+std::string TweeCijfers(std::int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+// A reading in units of 10^-decimals, rounded up to `naar` decimals.
+// Digits past the ninth decimal only count for the rounding.
+struct Lezing {
+    std::int64_t Waarde = 0;
+    int Decimalen = 0;
+    bool Rest = false; // a non-zero digit past what Waarde holds
+};
+
+std::optional<Lezing> LeesDecimaal(std::string_view geheel, std::string_view breuk) {
+    if (!AlleenCijfers(geheel) || geheel.size() > 9 || (!breuk.empty() && !AlleenCijfers(breuk))) {
+        return std::nullopt;
+    }
+    Lezing l;
+    l.Waarde = std::stoll(std::string(geheel));
+    for (std::size_t i = 0; i < breuk.size(); ++i) {
+        if (i < 9) {
+            l.Waarde = l.Waarde * 10 + (breuk[i] - '0');
+            ++l.Decimalen;
+        } else if (breuk[i] != '0') {
+            l.Rest = true;
+        }
+    }
+    return l;
+}
+
+std::int64_t RondOmhoog(const Lezing& l, int naar) {
+    if (l.Decimalen <= naar) {
+        return l.Waarde * Macht(naar - l.Decimalen) + (l.Rest ? 1 : 0);
+    }
+    const std::int64_t deler = Macht(l.Decimalen - naar);
+    return l.Waarde / deler + ((l.Waarde % deler != 0 || l.Rest) ? 1 : 0);
+}
+
+const std::map<std::string, std::string>& PlaatsWoorden() {
+    static const std::map<std::string, std::string> woorden{
+        {"DNS", "DNS"}, {"DNF", "DNF"}, {"DQ", "DQ"}, {"DSQ", "DQ"}};
+    return woorden;
+}
+
+std::string Hoofdletters(std::string t) {
+    for (char& c : t) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return t;
+}
+
+std::string AtleetNaam(const LifAtleet& a) {
+    const std::string naam = Trim(a.Voornaam + " " + a.Achternaam);
+    return naam.empty() ? std::string() : " (" + naam + ")";
+}
+
+} // namespace
+
+LifUitslag LeesLif(std::string_view bytes) {
+    LifUitslag uit;
+    bool kopGelezen = false;
+    int nummer = 0;
+    std::vector<std::string> velden;
+    while (!bytes.empty()) {
+        ++nummer;
+        const std::size_t einde = bytes.find('\n');
+        std::string_view regel = bytes.substr(0, einde);
+        bytes = einde == std::string_view::npos ? std::string_view() : bytes.substr(einde + 1);
+        regel = TrimView(regel);
+        if (regel.empty() || regel.front() == ';') {
+            continue;
+        }
+        const bool heel = SplitsRegel(regel, velden);
+        if (!kopGelezen) {
+            kopGelezen = true;
+            const auto onderdeel = PositiefGetal(velden[0]);
+            const auto ronde = velden.size() > 1 ? PositiefGetal(velden[1]) : std::nullopt;
+            const auto serie = velden.size() > 2 ? PositiefGetal(velden[2]) : std::nullopt;
+            if (!heel || !onderdeel || !ronde || !serie) {
+                uit.Meldingen.push_back(RegelTekst(nummer) +
+                                        "de kopregel (onderdeel, ronde, serie) is niet leesbaar.");
+                continue;
+            }
+            uit.Onderdeel = *onderdeel;
+            uit.Ronde = *ronde;
+            uit.Serie = *serie;
+            uit.Naam = velden.size() > 3 ? velden[3] : std::string();
+            uit.Wind = velden.size() > 4 ? velden[4] : std::string();
+            uit.Leesbaar = true;
+            continue;
+        }
+        if (!heel || velden.size() < 2) {
+            uit.Meldingen.push_back(RegelTekst(nummer) +
+                                    "de regel is onvolledig en is overgeslagen.");
+            continue;
+        }
+        LifAtleet a;
+        a.Regel = nummer;
+        auto veld = [&](std::size_t i) { return i < velden.size() ? velden[i] : std::string(); };
+        a.Plaats = veld(0);
+        a.Id = veld(1);
+        a.Baan = veld(2);
+        a.Achternaam = veld(3);
+        a.Voornaam = veld(4);
+        a.Vereniging = veld(5);
+        a.Tijd = veld(6);
+        uit.Atleten.push_back(std::move(a));
+    }
+    if (!kopGelezen) {
+        uit.Meldingen.push_back("Het bestand bevat geen kopregel.");
+    }
+    return uit;
+}
+
+std::string LifTijdInNotatie(std::string_view tijd, int grootheid, int tijdwaarneming) {
+    if (grootheid < 1 || grootheid > 8) {
+        return {};
+    }
+    tijd = TrimView(tijd);
+    // Hours and minutes before colons, seconds with any decimals last.
+    std::vector<std::string_view> delen;
+    while (true) {
+        const std::size_t dp = tijd.find(':');
+        delen.push_back(tijd.substr(0, dp));
+        if (dp == std::string_view::npos) {
+            break;
+        }
+        tijd.remove_prefix(dp + 1);
+    }
+    if (delen.size() > 3) {
+        return {};
+    }
+    const std::string_view sec = delen.back();
+    const std::size_t punt = sec.find('.');
+    const auto seconden =
+        LeesDecimaal(sec.substr(0, punt),
+                     punt == std::string_view::npos ? std::string_view() : sec.substr(punt + 1));
+    if (!seconden || (punt != std::string_view::npos && punt + 1 == sec.size())) {
+        return {};
+    }
+    std::int64_t voor = 0; // whole minutes before the seconds
+    for (std::size_t i = 0; i + 1 < delen.size(); ++i) {
+        if (!AlleenCijfers(delen[i]) || delen[i].size() > 6) {
+            return {};
+        }
+        const std::int64_t g = std::stoll(std::string(delen[i]));
+        if (i > 0 && g > 59) {
+            return {};
+        }
+        voor = voor * 60 + g;
+    }
+    if (delen.size() > 1 && seconden->Waarde >= 60 * Macht(seconden->Decimalen)) {
+        return {};
+    }
+    const int decimalen = Decimalen(grootheid);
+    // Hand times are given in tenths at the most, rounded up.
+    const int afronding = tijdwaarneming == 1 ? std::min(decimalen, 1) : decimalen;
+    const std::int64_t eenheden = RondOmhoog(*seconden, afronding) * Macht(decimalen - afronding);
+    const std::int64_t perSeconde = Macht(decimalen);
+    const std::int64_t totaal = voor * 60 * perSeconde + eenheden;
+    if (totaal <= 0) {
+        return {};
+    }
+    const std::int64_t s = totaal / perSeconde;
+    const std::int64_t breuk = totaal % perSeconde;
+    std::string uit;
+    std::string staart;
+    if (decimalen > 0) {
+        staart = std::to_string(breuk);
+        staart =
+            "." + std::string(static_cast<std::size_t>(decimalen) - staart.size(), '0') + staart;
+    }
+    if (grootheid <= 2) {
+        if (s > 999) {
+            return {};
+        }
+        uit = std::to_string(s);
+    } else if (grootheid <= 5) {
+        if (s / 60 > 999) {
+            return {};
+        }
+        uit = std::to_string(s / 60) + "." + TweeCijfers(s % 60);
+    } else {
+        if (s / 3600 > 999) {
+            return {};
+        }
+        uit = std::to_string(s / 3600) + "." + TweeCijfers(s / 60 % 60) + "." + TweeCijfers(s % 60);
+    }
+    uit += staart;
+    return uit.size() <= 10 ? uit : std::string();
+}
+
+std::string LifWind(std::string_view wind) {
+    wind = TrimView(wind);
+    bool negatief = false;
+    if (!wind.empty() && (wind.front() == '+' || wind.front() == '-')) {
+        negatief = wind.front() == '-';
+        wind.remove_prefix(1);
+    }
+    const std::size_t punt = wind.find('.');
+    const auto l =
+        LeesDecimaal(wind.substr(0, punt),
+                     punt == std::string_view::npos ? std::string_view() : wind.substr(punt + 1));
+    if (!l) {
+        return {};
+    }
+    // Rounded up to the next tenth towards the positive side: +1.21 is
+    // +1.3, -1.29 is -1.2.
+    std::int64_t tienden = RondOmhoog(*l, 1);
+    if (negatief) {
+        tienden = -(l->Decimalen >= 1 ? l->Waarde / Macht(l->Decimalen - 1) : l->Waarde * 10);
+    }
+    if (tienden >= 100 || tienden <= -100) {
+        return {}; // the wind field holds one digit before the point
+    }
+    const std::int64_t a = tienden < 0 ? -tienden : tienden;
+    return std::string(tienden < 0 ? "-" : "+") + std::to_string(a / 10) + "." +
+           std::to_string(a % 10);
+}
+
+bool LifRegel::HoortBij(const THUitslagen& rij) const {
+    if (rij.Startnummer != Startnummer) {
+        return false;
+    }
+    return !Estafette || (rij.PloegNummer == PloegIndex && rij.Licentienummer == EstafettePloeg);
+}
+
+LifToewijzing WijsLifToe(Programma& p, const LifUitslag& lif) {
+    LifToewijzing t;
+    t.Meldingen = lif.Meldingen;
+    if (!p.Wedstrijd) {
+        return t;
+    }
+    if (!lif.Leesbaar) {
+        t.Meldingen.push_back(
+            "Het bestand is niet ingelezen: onderdeel, ronde en serie zijn niet bekend.");
+        return t;
+    }
+    const std::string kop = "Onderdeel " + std::to_string(lif.Onderdeel) + ", ronde " +
+                            std::to_string(lif.Ronde) + ", serie " + std::to_string(lif.Serie);
+    const auto lopen = fotofinish::AlleLopen(*p.Wedstrijd);
+    const bool onderdeelBestaat = std::any_of(
+        lopen.begin(), lopen.end(), [&](const auto& l) { return l.Nummer == lif.Onderdeel; });
+    const auto loop = std::find_if(lopen.begin(), lopen.end(), [&](const auto& l) {
+        return l.Nummer == lif.Onderdeel && l.Ronde == lif.Ronde;
+    });
+    if (!onderdeelBestaat) {
+        t.Meldingen.push_back(kop +
+                              ": dit onderdeel bestaat niet in deze wedstrijd; niets ingelezen.");
+        return t;
+    }
+    if (loop == lopen.end()) {
+        t.Meldingen.push_back(kop + ": deze ronde bestaat niet; niets ingelezen.");
+        return t;
+    }
+    const SelectieBewaarder bewaarder(p);
+    const auto rijen = fotofinish::RijenVanLoop(p, *loop, &t.Leden);
+    if (std::none_of(rijen.begin(), rijen.end(),
+                     [&](const auto& r) { return r.Rij.Serie == lif.Serie; })) {
+        t.Meldingen.push_back(kop + " (" + loop->Naam +
+                              "): deze serie bestaat niet; niets ingelezen.");
+        return t;
+    }
+    t.Gevonden = true;
+    t.Categorie = loop->Positie.Categorie;
+    t.Onderdeel = loop->Positie.Onderdeel;
+    t.SubOnderdeel = loop->Positie.SubOnderdeel;
+    t.Serie = lif.Serie;
+
+    const TOnderdeel& o = *OnderdeelOp(*p.Wedstrijd, loop->Positie);
+    int grootheid = o.Prestatiegrootheid;
+    if (grootheid == 0 && loop->Positie.SubOnderdeel >= 0) {
+        // A round without a notation of its own writes the main event's.
+        grootheid = p.Wedstrijd->Categorie(t.Categorie)->Onderdeel(t.Onderdeel)->Prestatiegrootheid;
+    }
+    std::string wind;
+    if (o.Windmeting == 1 && !lif.Wind.empty()) {
+        wind = LifWind(lif.Wind);
+        if (wind.empty()) {
+            t.Meldingen.push_back(kop + ": de wind \"" + lif.Wind +
+                                  "\" is niet leesbaar en is niet overgenomen.");
+        }
+    }
+    std::map<const fotofinish::LoopRij*, int> gebruikt;
+    for (const auto& a : lif.Atleten) {
+        const std::string regel = RegelTekst(a.Regel);
+        const auto id = PositiefGetal(a.Id);
+        if (!id) {
+            t.Meldingen.push_back(regel + "het nummer \"" + a.Id + "\" is niet leesbaar.");
+            continue;
+        }
+        const auto rij = std::find_if(rijen.begin(), rijen.end(), [&](const auto& r) {
+            return r.Id == *id && r.Rij.Serie == lif.Serie;
+        });
+        const std::string wie = "nummer " + std::to_string(*id) + AtleetNaam(a);
+        if (rij == rijen.end()) {
+            t.Meldingen.push_back(regel + wie + " is niet ingeschreven in deze serie.");
+            continue;
+        }
+        const auto [eerder, nieuw] = gebruikt.emplace(&*rij, a.Regel);
+        if (!nieuw) {
+            t.Meldingen.push_back(regel + wie + " staat al op regel " +
+                                  std::to_string(eerder->second) + "; deze regel is overgeslagen.");
+            continue;
+        }
+        LifRegel r;
+        r.Estafette = o.IsEstafette();
+        r.Startnummer = rij->Rij.Startnummer;
+        r.PloegIndex = rij->Rij.PloegNummer;
+        r.EstafettePloeg = rij->Rij.Licentienummer;
+        r.Wind = wind;
+        r.Regel = a.Regel;
+        const std::string plaats = Hoofdletters(a.Plaats);
+        const auto woord = PlaatsWoorden().find(plaats);
+        if (woord != PlaatsWoorden().end()) {
+            r.Prestatie = woord->second;
+        } else if (const auto nr = PositiefGetal(plaats)) {
+            r.Plaatsing = *nr;
+            r.Prestatie = LifTijdInNotatie(a.Tijd, grootheid, o.Tijdwaarneming);
+            if (r.Prestatie.empty()) {
+                t.Meldingen.push_back(regel + "de tijd \"" + a.Tijd + "\" van " + wie +
+                                      " is niet leesbaar in de notatie van dit onderdeel.");
+                continue;
+            }
+        } else if (plaats.empty() && a.Tijd.empty()) {
+            continue; // no result yet: the row stays as it is
+        } else {
+            t.Meldingen.push_back(regel + "de plaats \"" + a.Plaats + "\" van " + wie +
+                                  " is niet leesbaar.");
+            continue;
+        }
+        t.Regels.push_back(std::move(r));
+    }
+    return t;
+}
+
+int VulRijenMetLif(UitslagenLijst& rijen, const LifToewijzing& t) {
+    int gevuld = 0;
+    for (auto& rij : rijen) {
+        const auto r = std::find_if(t.Regels.begin(), t.Regels.end(),
+                                    [&](const LifRegel& l) { return l.HoortBij(rij); });
+        if (r == t.Regels.end()) {
+            continue;
+        }
+        rij.Plaatsing = r->Plaatsing;
+        rij.Prestatie = r->Prestatie;
+        if (!r->Wind.empty()) {
+            rij.Wind = r->Wind;
+        }
+        ++gevuld;
+    }
+    return gevuld;
+}
+
+int SlaLifOp(Programma& p, const LifToewijzing& t) {
+    if (!t.Gevonden || !p.Wedstrijd || t.Regels.empty()) {
+        return 0;
+    }
+    const SelectieBewaarder bewaarder(p);
+    p.HuidigeCategorie = t.Categorie;
+    p.HuidigOnderdeel = t.Onderdeel;
+    p.HuidigSubOnderdeel = t.SubOnderdeel;
+    const TOnderdeel* o = p.Onderdeel();
+    if (o == nullptr) {
+        return 0;
+    }
+    // The list the results page shows for this round, filled and stored as
+    // the page stores it.
+    if (t.SubOnderdeel < 0) {
+        VulSamengevoegdeUitslagen(p, *o);
+    } else {
+        VulHuidigeUitslagen(p, true, false);
+    }
+    const int gevuld = VulRijenMetLif(p.Uitslagen, t);
+    if (gevuld > 0) {
+        SlaPrestatiesOp(p);
+    }
+    return gevuld;
+}
+
+} // namespace zul
