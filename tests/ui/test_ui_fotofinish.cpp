@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -141,8 +142,10 @@ class FotofinishTest : public QObject {
         LeesInstellingen(bewaard, Pad(o.venster->mappen().Instellingen));
         QCOMPARE(QDir(QString::fromStdString(bewaard.FotofinishMap)), QDir(finish.path()));
         const QByteArray evt = LeesBestand(finish.filePath(kLynxEvt));
-        QVERIFY(evt.contains(QByteArray::number(FotofinishNummer(*w.honderd)) + ",1,1,100m"));
-        QVERIFY(evt.contains(QByteArray::number(FotofinishNummer(*w.honderd)) + ",1,2,100m"));
+        QVERIFY(evt.contains(QByteArray::number(FotofinishNummer(*w.honderd)) +
+                             ",1,1,Jongens junioren D 100m"));
+        QVERIFY(evt.contains(QByteArray::number(FotofinishNummer(*w.honderd)) +
+                             ",1,2,Jongens junioren D 100m"));
         QVERIFY(evt.contains(",3,1,Atleet3,Jan,AV Snel"));
         QVERIFY(LeesBestand(finish.filePath(kLynxPpl)).contains("4,Atleet4,Jan,AV Snel"));
         QVERIFY(!LeesBestand(finish.filePath(kLynxSch)).isEmpty());
@@ -177,7 +180,7 @@ class FotofinishTest : public QObject {
         o.KlikStap(QStringLiteral("Serie-indelingen"));
         o.venster->TS_SerieIndeling->B_ExportFotofinish->click();
         QCOMPARE(o.Getoond().size(), std::size_t{1});
-        QVERIFY(!o.Getoond().front().empty());
+        QVERIFY(QString::fromStdString(o.Getoond().front()).contains(geenMap));
         QCOMPARE(LeesBestand(geenMap), QByteArray("x"));
     }
 
@@ -303,7 +306,7 @@ class FotofinishTest : public QObject {
 
         // Leaving asks about the rows filled but not stored, as after typing.
         o.gebruiker.VolgendAntwoord(Antwoord::Nee);
-        o.KlikStap(QStringLiteral("Serie-indelingen"));
+        o.KlikStap(QStringLiteral("Wedstrijd"));
         QCOMPARE(o.Getoond(),
                  (std::vector<std::string>{"De gegevens zijn gewijzigd, wilt u deze opslaan?"}));
         QVERIFY(!wachter.Actief());
