@@ -15,6 +15,7 @@
 #include "io/instellingenbestand.h"
 #include "model/chronoloog.h"
 #include "model/programma.h"
+#include "ui/dialogen/instellingendialoog.h"
 #include "ui/gedeeld/fotofinishmap.h"
 #include "ui/paginas/serieindelingpagina.h"
 #include "ui/paginas/uitslagenpagina.h"
@@ -311,6 +312,29 @@ class FotofinishTest : public QObject {
                  (std::vector<std::string>{"De gegevens zijn gewijzigd, wilt u deze opslaan?"}));
         QVERIFY(!wachter.Actief());
         QCOMPARE(Opgeslagen(*w.tweehonderd, 1), std::string());
+    }
+
+    // Another folder chosen in the settings while the page shows is the
+    // one watched from then on.
+    void andereMapInDeInstellingen() {
+        Opstelling o;
+        const Wedstrijd w = Bouw(o);
+        QTemporaryDir eerste, tweede;
+        o.p.Instellingen.FotofinishMap = eerste.path().toStdString();
+        OpenUitslagen(o, "100m");
+        LifWachter& wachter = *Pg(o).FotofinishWachter();
+        QCOMPARE(wachter.Map(), eerste.path());
+        BijDialoog<InstellingenDialoog>([&tweede](InstellingenDialoog* d) {
+            d->E_FotofinishMap->setText(tweede.path());
+            QTest::mouseClick(d->Button1, Qt::LeftButton);
+        });
+        o.KlikHoofdMenu(QStringLiteral("Instellingen"));
+        QCOMPARE(o.venster->PageControl1->currentWidget(), static_cast<QWidget*>(&Pg(o)));
+        QCOMPARE(wachter.Map(), tweede.path());
+        wachter.Wachttijd = 20;
+        Schrijf(QDir(tweede.path()).filePath(QStringLiteral("s1.lif")),
+                Lif(*w.honderd, 1, "1,1,1,Atleet1,Jan,AV Snel,11.40\r\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(Rijen(o).front(), QStringLiteral("1 11.40 +1.2 1"), 5000);
     }
 };
 

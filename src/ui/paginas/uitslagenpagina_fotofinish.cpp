@@ -12,6 +12,7 @@
 
 #include "io/fotofinish.h"
 #include "model/programma.h"
+#include "ui/dialogen/instellingendialoog.h"
 #include "ui/gedeeld/fotofinishmap.h"
 #include "ui/hoofdvenster/hoofdvenster.h"
 #include "ui/paginas/uitslagenpagina.h"
@@ -125,6 +126,8 @@ void UitslagenPagina::VerbindFotofinish() {
             [this] { B_FotofinishInlezenClick(); });
     connect(venster_.PageControl1, &QStackedWidget::currentChanged, this,
             [this] { WachtOpFotofinish(); });
+    // The settings dialog may choose another folder while this page shows.
+    connect(venster_.FormInstellingen, &QDialog::finished, this, [this] { WachtOpFotofinish(); });
 }
 
 void UitslagenPagina::WachtOpFotofinish() {
@@ -132,7 +135,6 @@ void UitslagenPagina::WachtOpFotofinish() {
         wachter_->Stop();
         return;
     }
-    // The settings dialog may have chosen another folder since.
     const QString map = FotofinishMap(venster_);
     if (!wachter_->Actief() || wachter_->Map() != map) {
         wachter_->Start(map);
