@@ -219,6 +219,25 @@ class FotofinishTest : public QObject {
         QCOMPARE(Opgeslagen(*w.tweehonderd, 1), std::string());
     }
 
+    // The timing system sees running events only.
+    void nietVoorEenTechnischNummer() {
+        Opstelling o;
+        Bouw(o);
+        TCategorie& c = *o.p.Wedstrijd->Categorieen.front();
+        auto kogel = std::make_unique<TOnderdeel>("Kogelstoten");
+        kogel->TypeOnderdeel = Type::Werpen;
+        kogel->Prestatiegrootheid = 11;
+        c.VoegOnderdeelToe(std::move(kogel));
+        c.Onderdelen.back()->SchrijfIn(1, 0);
+        BouwChronoloog(o.p);
+        OpenUitslagen(o, "Kogelstoten");
+        QVERIFY(!Pg(o).P_AlleUitslagen->isHidden());
+        QVERIFY(!Pg(o).B_FotofinishInlezen->isEnabled());
+        Pg(o).CB_OnderdelenUitslagen->setCurrentIndex(0);
+        VerwerkGebeurtenissen();
+        QVERIFY(Pg(o).B_FotofinishInlezen->isEnabled());
+    }
+
     void inlezenZonderMapVraagtErOm() {
         Opstelling o;
         const Wedstrijd w = Bouw(o);
@@ -303,6 +322,15 @@ class FotofinishTest : public QObject {
         // A corrected result replaces the first one.
         Schrijf(s1, Lif(*w.honderd, 1, "1,1,1,Atleet1,Jan,AV Snel,11.48\r\n"));
         QTRY_COMPARE_WITH_TIMEOUT(Rijen(o).front(), QStringLiteral("1 11.48 +1.2 1"), 5000);
+        QVERIFY(o.Getoond().empty());
+
+        // A time mended by hand stays when another heat's file changes:
+        // each file is read once per change of its own.
+        o.Typ(Pg(o).Rijen[0].Prestatie, QStringLiteral("11.47"));
+        Schrijf(finish.filePath(QStringLiteral("s2.lif")),
+                Lif(*w.honderd, 2, "1,4,2,Atleet4,Jan,AV Snel,11.95\r\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(Rijen(o).back(), QStringLiteral("4 11.95 +1.2 1"), 5000);
+        QCOMPARE(Rijen(o).front(), QStringLiteral("1 11.47 +1.2 1"));
         QVERIFY(o.Getoond().empty());
 
         // Leaving asks about the rows filled but not stored, as after typing.
