@@ -2,8 +2,10 @@
 // a folder chosen once, and results read into the results page's rows, by
 // command and from the watched folder, stored only with F10.
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -319,8 +321,15 @@ class FotofinishTest : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(Rijen(o).front(), QStringLiteral("1 11.50 +1.2 1"), 5000);
         QVERIFY(HintBalk(o).contains(QStringLiteral("Fotofinish: serie 1 ingelezen")));
 
-        // A corrected result replaces the first one.
+        // A corrected result replaces the first one, even with the same
+        // size and, as on a share that keeps whole seconds, the same time.
+        const QDateTime tijd = QFileInfo(s1).lastModified();
         Schrijf(s1, Lif(*w.honderd, 1, "1,1,1,Atleet1,Jan,AV Snel,11.48\r\n"));
+        {
+            QFile f(s1);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(tijd, QFileDevice::FileModificationTime));
+        }
         QTRY_COMPARE_WITH_TIMEOUT(Rijen(o).front(), QStringLiteral("1 11.48 +1.2 1"), 5000);
         QVERIFY(o.Getoond().empty());
 

@@ -1,7 +1,9 @@
 #include "ui/gedeeld/fotofinishmap.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QTimer>
@@ -59,7 +61,12 @@ LifWachter::LifWachter(Verwerk verwerk, QObject* ouder)
 
 LifWachter::Stand LifWachter::StandVan(const QString& pad) {
     const QFileInfo info(pad);
-    return {info.size(), info.lastModified().toMSecsSinceEpoch()};
+    QFile f(pad);
+    QByteArray som;
+    if (f.open(QIODevice::ReadOnly)) {
+        som = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5);
+    }
+    return {info.size(), info.lastModified().toMSecsSinceEpoch(), som};
 }
 
 void LifWachter::Start(const QString& map) {

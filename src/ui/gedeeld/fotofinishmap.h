@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -26,7 +27,7 @@ QString FotofinishMap(const HoofdVenster& venster);
 QString KiesFotofinishMap(HoofdVenster& venster);
 
 // Watches a folder for new and changed .lif files. A file is handed to
-// `verwerk` once per change (its size and time of change are remembered);
+// `verwerk` once per change (its size, time and contents are remembered);
 // when `verwerk` returns false (the file could not be read, e.g. while the
 // timing system is still writing it) the file is tried again on its next
 // change. Files present when watching starts count as seen.
@@ -48,9 +49,13 @@ class LifWachter : public QObject {
     int Wachttijd = 150;
 
   private:
+    // Size and time of change, and a sum of the contents: a folder shared
+    // over the network may keep times to the second only, and a mended
+    // result often has the size of the first one.
     struct Stand {
         qint64 Grootte = -1;
         qint64 Tijd = 0;
+        QByteArray Som;
         bool operator==(const Stand&) const = default;
     };
     static Stand StandVan(const QString& pad);
