@@ -221,6 +221,47 @@ class FotofinishTest : public QObject {
         QCOMPARE(Opgeslagen(*w.tweehonderd, 1), std::string());
     }
 
+    // Merged events run as one race under the first one's number; the
+    // second one's page shows and fills the rows of both.
+    void samengevoegdOnderdeel() {
+        Opstelling o;
+        const Wedstrijd w = Bouw(o);
+        TCategorie& m = o.VoegCategorieToe(kMeisjesD, false);
+        auto d = std::make_unique<TDeelnemer>(40);
+        d->Achternaam = "Bos";
+        d->Voornaam = "Eva";
+        d->Categorie = m.Naam;
+        m.Ploegen.front()->VoegDeelnemerToe(std::move(d));
+        TOnderdeel& sprint = Loop(m, "100m");
+        TPrestatie& pr = sprint.SchrijfIn(40, 0);
+        pr.Serie = 1;
+        pr.Baan = 3;
+        for (TOnderdeel* e : {w.honderd, &sprint}) {
+            e->SamenvoegenCategorie = 0;
+            e->SamenvoegenOnderdeel = 0;
+            e->SamenvoegenSubOnderdeel = -1;
+        }
+        KenFotofinishNummersToe(*o.p.Wedstrijd);
+        BouwChronoloog(o.p);
+        QTemporaryDir finish;
+        o.p.Instellingen.FotofinishMap = finish.path().toStdString();
+        Schrijf(finish.filePath(QStringLiteral("s1.lif")),
+                Lif(*w.honderd, 1, "1,40,3,Bos,Eva,,12.51\r\n2,1,1,Atleet1,Jan,AV Snel,12.60\r\n"));
+        o.KlikStap(QStringLiteral("Prestaties"));
+        for (auto [cb, tekst] : {std::pair{Pg(o).CB_CategorieenUitslagen, kMeisjesD},
+                                 std::pair{Pg(o).CB_OnderdelenUitslagen, "100m"}}) {
+            cb->setCurrentIndex(cb->findText(QString::fromUtf8(tekst)));
+            VerwerkGebeurtenissen();
+        }
+        Pg(o).B_FotofinishInlezen->click();
+        QVERIFY(Rijen(o).contains(QStringLiteral("40 12.51 +1.2 1")));
+        QVERIFY(Rijen(o).contains(QStringLiteral("1 12.60 +1.2 2")));
+        QVERIFY(o.Getoond().empty());
+        Pg(o).L_OpslaanPrestaties->click();
+        QCOMPARE(Opgeslagen(sprint, 40), std::string("12.51"));
+        QCOMPARE(Opgeslagen(*w.honderd, 1), std::string("12.60"));
+    }
+
     // The timing system sees running events only.
     void nietVoorEenTechnischNummer() {
         Opstelling o;

@@ -146,16 +146,14 @@ bool UitslagenPagina::HoortBijGetoond(const LifToewijzing& t) const {
     if (!t.Gevonden || getoond == nullptr || P_AlleUitslagen->isHidden()) {
         return false;
     }
-    const TOnderdeel* doel = RecordVan(p(), t.Categorie, t.Onderdeel, t.SubOnderdeel);
-    if (doel == getoond) {
+    if (RecordVan(p(), t.Categorie, t.Onderdeel, t.SubOnderdeel) == getoond) {
         return true;
     }
-    // Merged events run as one race under the first one's number; the
-    // event itself shows the rows of all of them.
-    return doel != nullptr && p().HuidigSubOnderdeel < 0 && getoond->SamenvoegenCategorie >= 0 &&
-           doel->SamenvoegenCategorie == getoond->SamenvoegenCategorie &&
-           doel->SamenvoegenOnderdeel == getoond->SamenvoegenOnderdeel &&
-           doel->SamenvoegenSubOnderdeel == getoond->SamenvoegenSubOnderdeel;
+    // Merged events run as one race under the first one's number; each of
+    // them shows the rows of all of them.
+    return std::any_of(t.Leden.begin(), t.Leden.end(), [&](const OnderdeelPositie& lid) {
+        return RecordVan(p(), lid.Categorie, lid.Onderdeel, lid.SubOnderdeel) == getoond;
+    });
 }
 
 int UitslagenPagina::VulMetFotofinish(const LifToewijzing& t) {
