@@ -114,10 +114,10 @@ struct LifUitslag {
 
 LifUitslag LeesLif(std::string_view bytes);
 
-// One result to store: whose it is, and what. Individual entries are
-// matched by start number; relay teams by their team key as the results
-// working list holds it (row PloegNummer and Licentienummer, see
-// VulUitslagenLijst).
+// One result to store: whose it is, and what. A row of the results working
+// list is matched by its start number (a relay team's row carries its
+// first runner's) and, for a relay, by its team key as well (the row's
+// PloegNummer and Licentienummer, see VulUitslagenLijst).
 struct LifRegel {
     bool Estafette = false;
     std::int32_t Startnummer = 0;     // individual: the athlete
@@ -161,7 +161,9 @@ std::string LifTijdInNotatie(std::string_view tijd, int grootheid, int tijdwaarn
 // rounded up to tenths; empty when there is none or it cannot be read.
 std::string LifWind(std::string_view wind);
 
-// Maps a read .lif onto the meet. Builds the round's working list on the
+// Maps a read .lif onto the meet by the event numbers it holds (a meet
+// whose numbers were never handed out has no events to find: call
+// KenFotofinishNummersToe first). Builds the round's working list on the
 // way; the selection and working list of `p` are the same afterwards.
 LifToewijzing WijsLifToe(Programma& p, const LifUitslag& lif);
 
