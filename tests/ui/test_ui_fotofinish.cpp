@@ -281,6 +281,26 @@ class FotofinishTest : public QObject {
         QVERIFY(Pg(o).B_FotofinishInlezen->isEnabled());
     }
 
+    // A meet whose start lists were written by the command line, which
+    // keeps no numbers, finds its events by the numbers it would give.
+    void wedstrijdZonderBewaardeNummers() {
+        Opstelling o;
+        const Wedstrijd w = Bouw(o);
+        QTemporaryDir finish;
+        o.p.Instellingen.FotofinishMap = finish.path().toStdString();
+        Schrijf(finish.filePath(QStringLiteral("s1.lif")),
+                Lif(*w.honderd, 1, "1,1,1,Atleet1,Jan,AV Snel,11.40\r\n"));
+        o.p.Wedstrijd->ReserveTekst = "";
+        for (TOnderdeel* e : {w.honderd, w.tweehonderd}) {
+            e->Reserve1 = "";
+        }
+        OpenUitslagen(o, "100m");
+        Pg(o).B_FotofinishInlezen->click();
+        QCOMPARE(Rijen(o).front(), QStringLiteral("1 11.40 +1.2 1"));
+        QVERIFY(FotofinishNummer(*w.honderd) > 0);
+        QCOMPARE(o.p.Gewijzigd, std::uint8_t{1});
+    }
+
     void inlezenZonderMapVraagtErOm() {
         Opstelling o;
         const Wedstrijd w = Bouw(o);

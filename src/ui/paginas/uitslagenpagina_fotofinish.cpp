@@ -50,6 +50,11 @@ class BewaarWerklijst {
 // Nothing when the file cannot be read or its first line (event, round,
 // heat) is not whole: the timing system may still be writing it.
 std::optional<GelezenLif> LeesLifBestand(Programma& p, const QString& pad) {
+    // The start lists may have come from the command line, which does not
+    // keep the numbers it hands out; the same meet hands out the same ones.
+    if (p.Wedstrijd && KenFotofinishNummersToe(*p.Wedstrijd) > 0) {
+        p.Gewijzigd = 1;
+    }
     QFile f(pad);
     if (!f.open(QIODevice::ReadOnly)) {
         return std::nullopt;
