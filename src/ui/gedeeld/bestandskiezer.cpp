@@ -62,6 +62,12 @@ std::unique_ptr<QFileDialog> MaakBestandsDialoog(const BestandsDialoog& dialoog,
     fd->setDefaultSuffix(dialoog.StandaardExtensie);
     fd->setOption(QFileDialog::DontConfirmOverwrite, !dialoog.VraagOverschrijven);
     fd->selectFile(QString());
+    if (dialoog.Doel == BestandsDialoog::Soort::Map) {
+        fd->setWindowTitle(QStringLiteral("Map kiezen"));
+        fd->setAcceptMode(QFileDialog::AcceptOpen);
+        fd->setFileMode(QFileDialog::Directory);
+        fd->setOption(QFileDialog::ShowDirsOnly);
+    }
     ZetKolommen(*fd);
     return fd;
 }

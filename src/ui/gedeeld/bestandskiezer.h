@@ -22,7 +22,8 @@ struct BestandsFilter {
 };
 
 struct BestandsDialoog {
-    enum class Soort { Openen, Opslaan };
+    // Map: an existing folder, not a file.
+    enum class Soort { Openen, Opslaan, Map };
     Soort Doel = Soort::Openen;
     QString Map;
     std::vector<BestandsFilter> Filters;

@@ -85,6 +85,7 @@ void SerieIndelingPagina::Verbind() {
     connect(L_AutoSerie, &QPushButton::clicked, this, [this] { L_AutoSerie1Click(); });
     connect(L_OpslaanSerie, &QPushButton::clicked, this, [this] { L_OpslaanSerieClick(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
+    connect(B_ExportFotofinish, &QPushButton::clicked, this, [this] { B_ExportFotofinishClick(); });
     // F6 and F10 are the main window's; they act here while this page shows.
     connect(venster_.A_AutoSerie, &QAction::triggered, this, [this] {
         if (venster_.PageControl1->currentWidget() == this) {

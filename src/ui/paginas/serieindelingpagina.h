@@ -58,6 +58,7 @@ class SerieIndelingPagina : public Pagina {
     QPushButton* L_AutoSerie;
     QPushButton* L_OpslaanSerie;
     QPushButton* Button4;
+    QPushButton* B_ExportFotofinish;
 
     // The page of rows shown, from 1.
     int HuidigePagina = 1;
@@ -81,6 +82,9 @@ class SerieIndelingPagina : public Pagina {
     void L_AutoSerie1Click();
     void AutoSerieIndeling();
     void Button4Click();
+    // Writes the start lists of the whole meet into the photo-finish
+    // folder, asking for the folder the first time.
+    void B_ExportFotofinishClick();
     void A_OpslaanSerieExecute();
     void L_OpslaanSerieClick();
     // Stores the rows (the main window's pending-edits question).

@@ -130,6 +130,10 @@ void SerieIndelingPagina::MaakControls() {
     Button4 = Knop(this, "Button4", QStringLiteral("Alles indelen"),
                    QStringLiteral("Maak de serie-indeling van alle onderdelen van alle "
                                   "categorieën in één keer."));
+    B_ExportFotofinish =
+        Knop(this, "B_ExportFotofinish", QStringLiteral("Exporteer naar fotofinish"),
+             QStringLiteral("Schrijf de startlijsten van de hele wedstrijd in de map van de "
+                            "fotofinish."));
 }
 
 void SerieIndelingPagina::MaakLayout() {
@@ -204,6 +208,7 @@ void SerieIndelingPagina::MaakLayout() {
     onder->addWidget(L_OpslaanSerie);
     onder->addSpacing(24);
     onder->addWidget(Button4);
+    onder->addWidget(B_ExportFotofinish);
 
     auto* l = new QVBoxLayout(this);
     l->addLayout(keuzes);

@@ -16,6 +16,7 @@
 
 #include "events/kwalificatie.h"
 #include "events/vuluitslagen.h"
+#include "io/fotofinish.h"
 #include "model/programma.h"
 #include "model/sorteringen.h"
 #include "model/uitslageninvoer.h"
@@ -69,6 +70,7 @@ UitslagenPagina::UitslagenPagina(HoofdVenster& venster)
     MaakControls();
     MaakLayout();
     Verbind();
+    VerbindFotofinish();
 }
 
 Programma& UitslagenPagina::p() const { return venster_.programma(); }
@@ -396,6 +398,8 @@ void UitslagenPagina::ZetActies(bool aan) {
     L_PlaatsBepaling->setEnabled(aan);
     venster_.A_Opslaan->setEnabled(aan);
     L_OpslaanPrestaties->setEnabled(aan);
+    const TOnderdeel* getoond = aan ? Getoond() : nullptr;
+    B_FotofinishInlezen->setEnabled(getoond != nullptr && IsFotofinishOnderdeel(*getoond));
     // The heats page's store shares F10; only one of the two may listen.
     if (aan) {
         venster_.A_OpslaanSerie->setEnabled(false);

@@ -19,6 +19,8 @@ namespace zul {
 
 class Programma;
 class TOnderdeel;
+class LifWachter;
+struct LifToewijzing;
 
 // The page TS_Uitslagen. Its numbered controls are kept per row: row r
 // (0 .. 15) holds L_Uitslagen<r+1>_startnr, Label<r+1> (name),
@@ -62,6 +64,7 @@ class UitslagenPagina : public Pagina {
     QPushButton* L_PlaatsBepaling;
     QPushButton* L_OpslaanPrestaties;
     QPushButton* L_kwalificatie;
+    QPushButton* B_FotofinishInlezen;
 
     int HuidigePagina = 1;
     // A hand-made change of a qualification mark, until it is handled.
@@ -90,6 +93,15 @@ class UitslagenPagina : public Pagina {
     bool OpslaanPrestaties();
     void L_OpslaanPrestaties1Click();
     void L_kwalificatie1Click();
+    // Reads the photo-finish results of the shown event and round (all
+    // its heats) into the rows; they are stored with F10 as typed ones.
+    void B_FotofinishInlezenClick();
+    // A new or changed result file of the watched folder: fills the rows
+    // when it belongs to the shown event and round. False when the file
+    // cannot be read (yet).
+    bool FotofinishBestandGewijzigd(const QString& pad);
+    // Watches the photo-finish folder while this page is shown.
+    LifWachter* FotofinishWachter() const { return wachter_; }
 
   protected:
     bool eventFilter(QObject* object, QEvent* event) override;
@@ -121,6 +133,15 @@ class UitslagenPagina : public Pagina {
     int FocusRij(int* kolom) const;
     void HerstelFocus(int rij, int kolom);
     bool IsHuidigePagina() const;
+    void VerbindFotofinish();
+    // Starts or stops watching as the page is shown or left.
+    void WachtOpFotofinish();
+    bool HoortBijGetoond(const LifToewijzing& t) const;
+    // Fills the rows with the results of `t` and marks the page changed;
+    // returns the number of rows filled.
+    int VulMetFotofinish(const LifToewijzing& t);
+    // The rows shown again after they were filled, the cursor where it was.
+    void ToonGevuldeRijen();
 
     // Heads of the columns that some events do not have.
     QLabel* kopWind_ = nullptr;
@@ -132,6 +153,7 @@ class UitslagenPagina : public Pagina {
     int vorigOnderdeel_ = -1;
     int vorigSub_ = -1;
     QString opslagMelding_; // what the last store did, for the hint bar
+    LifWachter* wachter_ = nullptr;
 };
 
 } // namespace zul

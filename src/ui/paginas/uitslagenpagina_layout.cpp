@@ -91,10 +91,14 @@ void UitslagenPagina::MaakControls() {
     L_kwalificatie =
         Knop(this, "L_kwalificatie", QStringLiteral("Kwalificatie(F7)"),
              QStringLiteral("Bepaal wie naar de volgende ronde gaat en vul die ronde."));
+    B_FotofinishInlezen =
+        Knop(this, "B_FotofinishInlezen", QStringLiteral("Fotofinish uitslagen inlezen"),
+             QStringLiteral("Lees de uitslagen van de fotofinish van dit onderdeel in; sla ze "
+                            "daarna op met F10."));
     for (QWidget* w :
          {static_cast<QWidget*>(L_Up), static_cast<QWidget*>(L_Down),
           static_cast<QWidget*>(L_PlaatsBepaling), static_cast<QWidget*>(L_OpslaanPrestaties),
-          static_cast<QWidget*>(L_kwalificatie)}) {
+          static_cast<QWidget*>(L_kwalificatie), static_cast<QWidget*>(B_FotofinishInlezen)}) {
         w->setEnabled(false);
     }
 }
@@ -208,6 +212,8 @@ void UitslagenPagina::MaakLayout() {
     paginas->addWidget(L_PlaatsBepaling);
     paginas->addWidget(L_OpslaanPrestaties);
     paginas->addWidget(L_kwalificatie);
+    paginas->addSpacing(16);
+    paginas->addWidget(B_FotofinishInlezen);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(keuze);
