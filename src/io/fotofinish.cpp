@@ -329,8 +329,7 @@ bool SchrijfLynxBestanden(Programma& p, const std::string& map, std::string& fou
         pad += naam;
         int code = 0;
         if (!SchrijfBestandVeilig(pad, *inhoud, &code)) {
-            fout = "Het bestand " + pad + " kon niet worden geschreven (fout " +
-                   std::to_string(code) + ").";
+            fout = "Het bestand " + pad + " kon niet worden geschreven: " + FoutOorzaak(code) + ".";
             return false;
         }
     }

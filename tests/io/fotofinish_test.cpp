@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -191,6 +193,9 @@ TEST_F(FotofinishTest, WritesTheFilesIntoAFolder) {
 
     EXPECT_FALSE(SchrijfLynxBestanden(p, (map / "bestaat" / "niet").string(), fout));
     EXPECT_NE(fout.find("lynx.ppl"), std::string::npos) << fout;
+    // The cause in words, not an error number.
+    EXPECT_EQ(fout.find("(fout"), std::string::npos) << fout;
+    EXPECT_NE(fout.find(": " + FoutOorzaak(ENOENT)), std::string::npos) << fout;
 }
 
 TEST(LifTijd, ConvertsEveryShapeRoundingUp) {
