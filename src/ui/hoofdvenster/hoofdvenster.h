@@ -34,6 +34,7 @@ class CategorieOptiesDialoog;
 class InstellingenDialoog;
 class ExportDialoog;
 class ImportDialoog;
+class UpdateDialoog;
 class THelpVenster;
 
 inline constexpr const char* kVersie = "ZUL-versie: 1.61c";
@@ -84,6 +85,7 @@ class HoofdVenster : public QWidget {
     CategorieOptiesDialoog* F_OptiesCategorieen;
     InstellingenDialoog* FormInstellingen;
     ImportDialoog* FormImport;
+    UpdateDialoog* FormUpdate;
     ExportDialoog* FExport;
     THelpVenster* HelpVenster;
 

@@ -1,0 +1,178 @@
+#include "ui/dialogen/updatedialoog.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTextDocument>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "ui/gedeeld/controls.h"
+#include "ui/hoofdvenster/hoofdvenster.h"
+#include "update/qthttp.h"
+
+namespace zul {
+namespace {
+
+// Shows a row's text as rich text: the caption and its detail were turned
+// into HTML from their markup, with everything else escaped.
+class RijkeTekstDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& optie,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem o = optie;
+        initStyleOption(&o, index);
+        const QString html = o.text;
+        o.text.clear();
+        QStyle* stijl = o.widget != nullptr ? o.widget->style() : QApplication::style();
+        stijl->drawControl(QStyle::CE_ItemViewItem, &o, painter, o.widget);
+        const QRect vak = stijl->subElementRect(QStyle::SE_ItemViewItemText, &o, o.widget);
+        QTextDocument doc;
+        Vul(doc, o, html, vak.width());
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette = o.palette;
+        if ((o.state & QStyle::State_Selected) != 0) {
+            context.palette.setColor(QPalette::Text,
+                                     o.palette.color(QPalette::Active, QPalette::HighlightedText));
+        }
+        context.clip = QRectF(0, 0, vak.width(), vak.height());
+        painter->save();
+        painter->translate(vak.topLeft());
+        painter->setClipRect(context.clip);
+        doc.documentLayout()->draw(painter, context);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& optie, const QModelIndex& index) const override {
+        QStyleOptionViewItem o = optie;
+        initStyleOption(&o, index);
+        // The row wraps at the width of the list, less the tick box.
+        int breedte = 400;
+        if (const auto* lijst = qobject_cast<const QTreeWidget*>(o.widget)) {
+            breedte = lijst->viewport()->width() - 2 * o.fontMetrics.height() - 8;
+        }
+        QTextDocument doc;
+        Vul(doc, o, o.text, breedte);
+        return {breedte, static_cast<int>(doc.size().height()) + 4};
+    }
+
+  private:
+    static void Vul(QTextDocument& doc, const QStyleOptionViewItem& o, const QString& html,
+                    int breedte) {
+        doc.setDefaultFont(o.font);
+        doc.setDocumentMargin(2);
+        doc.setHtml(html);
+        doc.setTextWidth(breedte);
+    }
+};
+
+} // namespace
+
+UpdateDialoog::UpdateDialoog(HoofdVenster& venster)
+    : QDialog(&venster), Http(nullptr), ProgrammaPad(QCoreApplication::applicationFilePath()),
+      Sleutel(MakerSleutel()), venster_(venster), eigenHttp_(std::make_unique<QtHttpClient>()) {
+    setObjectName(QStringLiteral("TFormUpdate"));
+    setWindowTitle(QStringLiteral("ZUL online update"));
+    // No buttons in the title bar: the window closes with "Close".
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    Http = eigenHttp_.get();
+    StartProgramma = [](const QString& programma, const QStringList& argumenten) {
+        return QProcess::startDetached(programma, argumenten);
+    };
+    Beeindig = [] { QCoreApplication::exit(0); };
+    MaakLayout();
+    connect(B_Controle, &QPushButton::clicked, this, [this] { B_ControleClick(); });
+    connect(B_Update, &QPushButton::clicked, this, [this] { B_UpdateClick(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+}
+
+UpdateDialoog::~UpdateDialoog() = default;
+
+void UpdateDialoog::MaakLayout() {
+    Label1 = Maak<QLabel>(this, "Label1", QStringLiteral("ZUL Online update"));
+    QFont titel = Label1->font();
+    titel.setBold(true);
+    titel.setPointSizeF(titel.pointSizeF() * 1.5);
+    Label1->setFont(titel);
+    Label1->setStyleSheet(QStringLiteral("color: red;"));
+    Memo1 = Maak<QPlainTextEdit>(this, "Memo1");
+    Memo1->setPlainText(QStringLiteral("Dit programma controleert on-line of er nieuwere "
+                                       "ZUL-versies beschikbaar zijn. U heeft daarna zelf de \n"
+                                       "keuze of en welke updates u wilt downloaden"));
+    Memo1->setReadOnly(true);
+    Memo1->setFocusPolicy(Qt::NoFocus);
+    Memo1->setFixedHeight(Memo1->fontMetrics().lineSpacing() * 4 + 12);
+    Label2 = Maak<QLabel>(this, "Label2", QStringLiteral("Status:"));
+    L_Status = Maak<QLabel>(this, "L_Status");
+    QFont vet = L_Status->font();
+    vet.setBold(true);
+    L_Status->setFont(vet);
+    L_Status->hide();
+    B_Controle = Maak<QPushButton>(this, "B_Controle", QStringLiteral("Start controle"));
+    ALV_Update = Maak<QTreeWidget>(this, "ALV_Update");
+    ALV_Update->setColumnCount(1);
+    ALV_Update->setHeaderLabels({QStringLiteral("Beschikbare updates")});
+    ALV_Update->setRootIsDecorated(false);
+    ALV_Update->setUniformRowHeights(false);
+    ALV_Update->setWordWrap(true);
+    ALV_Update->header()->setStretchLastSection(true);
+    ALV_Update->setItemDelegate(new RijkeTekstDelegate(ALV_Update));
+    B_Update = Maak<QPushButton>(this, "B_Update", QStringLiteral("Start update"));
+    Button2 = Maak<QPushButton>(this, "Button2", QStringLiteral("Close"));
+    LB_Hulp = Maak<QListWidget>(this, "LB_Hulp");
+    LB_Hulp->hide();
+
+    auto* status = new QHBoxLayout;
+    status->addWidget(Label2);
+    status->addWidget(L_Status, 1);
+    status->addWidget(B_Controle);
+    auto* knoppen = new QHBoxLayout;
+    knoppen->addWidget(B_Update);
+    knoppen->addStretch();
+    knoppen->addWidget(Button2);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(Label1);
+    l->addWidget(Memo1);
+    l->addLayout(status);
+    l->addWidget(ALV_Update, 1);
+    l->addLayout(knoppen);
+    resize(620, 460);
+}
+
+void UpdateDialoog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void UpdateDialoog::closeEvent(QCloseEvent* event) {
+    // A transfer in progress finishes first.
+    if (bezig_) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void UpdateDialoog::reject() {
+    if (!bezig_) {
+        QDialog::reject();
+    }
+}
+
+void UpdateDialoog::FormShow() { ALV_Update->clear(); }
+
+void UpdateDialoog::Button2Click() { reject(); }
+
+} // namespace zul
