@@ -66,6 +66,12 @@ std::string Grootte(std::int64_t bytes) {
 
 std::string HttpFoutTekst(const HttpAntwoord& antwoord, std::string_view wat, std::int64_t limiet) {
     const std::string naam(wat);
+    // The name may begin a sentence.
+    std::string zinBegin = naam;
+    if (!zinBegin.empty() && zinBegin[0] >= 'a' && zinBegin[0] <= 'z' &&
+        zinBegin.find('.') == std::string::npos) {
+        zinBegin[0] = static_cast<char>(zinBegin[0] - 'a' + 'A');
+    }
     switch (antwoord.uitkomst) {
     case HttpUitkomst::Gelukt:
     case HttpUitkomst::Gestopt: return {};
@@ -73,14 +79,14 @@ std::string HttpFoutTekst(const HttpAntwoord& antwoord, std::string_view wat, st
         return "Er kan geen verbinding worden gemaakt met de updateserver om " + naam +
                " op te halen" + (antwoord.fout.empty() ? "" : " (" + antwoord.fout + ")") + ".";
     case HttpUitkomst::StatusFout:
-        return "De updateserver gaf geen " + naam + " maar foutcode " +
-               std::to_string(antwoord.status) + ".";
+        return "De updateserver gaf foutcode " + std::to_string(antwoord.status) +
+               " bij het ophalen van " + naam + ".";
     case HttpUitkomst::TeGroot:
-        return naam + " is groter dan " + Grootte(limiet) + " en wordt daarom niet opgehaald.";
+        return zinBegin + " is groter dan " + Grootte(limiet) + " en wordt daarom niet opgehaald.";
     case HttpUitkomst::Verlopen:
         return "De updateserver reageert niet meer; het ophalen van " + naam + " is afgebroken.";
     case HttpUitkomst::Afgewezen:
-        return naam + " kan niet worden opgeslagen" +
+        return zinBegin + " kan niet worden opgeslagen" +
                (antwoord.fout.empty() ? "" : " (" + antwoord.fout + ")") + ".";
     }
     return {};

@@ -63,7 +63,8 @@ struct BestandsDownload {
 };
 BestandsDownload HaalNaarBestand(HttpClient& client, HttpVerzoek verzoek, const std::string& pad);
 
-// What went wrong, in a Dutch sentence for the user; `wat` names the file.
+// What went wrong, in a Dutch sentence for the user; `wat` names the file
+// ("het controlebestand", or a file name, which keeps its case).
 std::string HttpFoutTekst(const HttpAntwoord& antwoord, std::string_view wat, std::int64_t limiet);
 
 } // namespace zul

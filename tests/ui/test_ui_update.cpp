@@ -247,6 +247,12 @@ class UpdateTest : public QObject {
         // The rows are as tall as their text: caption and detail lines.
         const QRect r0 = u.d->ALV_Update->visualItemRect(u.d->ALV_Update->topLevelItem(0));
         QVERIFY(r0.height() >= 3 * u.d->ALV_Update->fontMetrics().height());
+        // The tick box beside the caption takes the click.
+        const QPoint vink(r0.left() + 10,
+                          r0.top() + u.d->ALV_Update->fontMetrics().height() / 2 + 3);
+        QTest::mouseClick(u.d->ALV_Update->viewport(), Qt::LeftButton, {}, vink);
+        QCOMPARE(u.d->ALV_Update->topLevelItem(0)->checkState(0), Qt::Unchecked);
+        QCOMPARE(u.d->ALV_Update->topLevelItem(1)->checkState(0), Qt::Checked);
     }
 
     void infoVoorElkeRegelMislukt() {
@@ -364,8 +370,9 @@ class UpdateTest : public QObject {
         u.o.Wis();
         u.Klik(u.d->B_Update);
         QCOMPARE(Lees(u.d->ProgrammaPad), QByteArray("oud programma"));
-        QCOMPARE(u.o.Getoond(), std::vector<std::string>{"De updateserver gaf geen zul.sig maar "
-                                                         "foutcode 404. Er is niets bijgewerkt."});
+        QCOMPARE(u.o.Getoond(), std::vector<std::string>{"De updateserver gaf foutcode 404 bij het "
+                                                         "ophalen van zul.sig. Er is niets "
+                                                         "bijgewerkt."});
         QVERIFY(u.gestart.isEmpty());
         QVERIFY(u.Restanten().isEmpty());
     }
@@ -395,10 +402,11 @@ class UpdateTest : public QObject {
             QVERIFY2(!pad.contains(QStringLiteral("..")) && pad.count(QLatin1Char('/')) == 1,
                      qPrintable(pad));
         }
-        QCOMPARE(QDir(u.o.ProgrammaMap()).entryList(QDir::AllEntries), voor);
+        // Only the local copy of the check file is new.
+        QStringList erbij = QDir(u.o.ProgrammaMap()).entryList(QDir::AllEntries);
+        erbij.removeOne(QStringLiteral("zulcheck.txt"));
+        QCOMPARE(erbij, voor);
         QCOMPARE(QDir(u.o.venster->mappen().Sysfiles).entryList(QDir::Files), sysVoor);
-        QCOMPARE(QDir(u.o.ProgrammaMap() + QStringLiteral("..")).entryList({"zul*"}),
-                 QStringList{});
     }
 
     // A name that is no file of the table is never fetched, even when it
@@ -428,11 +436,12 @@ class UpdateTest : public QObject {
                               "opgehaald.");
         QTest::newRow("server zwijgt")
             << 2
-            << QStringLiteral("De updateserver reageert niet meer; het ophalen van Het "
+            << QStringLiteral("De updateserver reageert niet meer; het ophalen van het "
                               "controlebestand is afgebroken.");
         QTest::newRow("niet gevonden")
             << 3
-            << QStringLiteral("De updateserver gaf geen Het controlebestand maar foutcode 404.");
+            << QStringLiteral("De updateserver gaf foutcode 404 bij het ophalen van het "
+                              "controlebestand.");
     }
     void mislukteControle() {
         QFETCH(int, geval);

@@ -1,5 +1,7 @@
 #include "ui/dialogen/updatedialoog.h"
 
+#include <algorithm>
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,6 +15,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -37,8 +40,20 @@ class RijkeTekstDelegate : public QStyledItemDelegate {
         const QString html = o.text;
         o.text.clear();
         QStyle* stijl = o.widget != nullptr ? o.widget->style() : QApplication::style();
-        stijl->drawControl(QStyle::CE_ItemViewItem, &o, painter, o.widget);
         const QRect vak = stijl->subElementRect(QStyle::SE_ItemViewItemText, &o, o.widget);
+        // The tick box stands beside the caption, not halfway down a
+        // row of several lines.
+        QStyleOptionViewItem achtergrond = o;
+        achtergrond.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+        stijl->drawControl(QStyle::CE_ItemViewItem, &achtergrond, painter, o.widget);
+        if ((o.features & QStyleOptionViewItem::HasCheckIndicator) != 0) {
+            QStyleOptionViewItem vink = EersteRegel(o);
+            vink.rect =
+                stijl->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &vink, o.widget);
+            vink.state = vink.state & ~QStyle::State_HasFocus;
+            vink.state |= o.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+            stijl->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &vink, painter, o.widget);
+        }
         QTextDocument doc;
         Vul(doc, o, html, vak.width());
         QAbstractTextDocumentLayout::PaintContext context;
@@ -55,6 +70,12 @@ class RijkeTekstDelegate : public QStyledItemDelegate {
         painter->restore();
     }
 
+    // Clicks on the tick box where it is drawn.
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& optie,
+                     const QModelIndex& index) override {
+        return QStyledItemDelegate::editorEvent(event, model, EersteRegel(optie), index);
+    }
+
     QSize sizeHint(const QStyleOptionViewItem& optie, const QModelIndex& index) const override {
         QStyleOptionViewItem o = optie;
         initStyleOption(&o, index);
@@ -69,6 +90,13 @@ class RijkeTekstDelegate : public QStyledItemDelegate {
     }
 
   private:
+    // The row's rectangle cut to the height of its first line.
+    static QStyleOptionViewItem EersteRegel(const QStyleOptionViewItem& optie) {
+        QStyleOptionViewItem o = optie;
+        o.rect.setHeight(std::min(o.rect.height(), o.fontMetrics.height() + 6));
+        return o;
+    }
+
     static void Vul(QTextDocument& doc, const QStyleOptionViewItem& o, const QString& html,
                     int breedte) {
         doc.setDefaultFont(o.font);
@@ -113,7 +141,13 @@ void UpdateDialoog::MaakLayout() {
                                        "keuze of en welke updates u wilt downloaden"));
     Memo1->setReadOnly(true);
     Memo1->setFocusPolicy(Qt::NoFocus);
-    Memo1->setFixedHeight(Memo1->fontMetrics().lineSpacing() * 4 + 12);
+    // The two lines as they are written, each on its own line.
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setFixedHeight(Memo1->fontMetrics().lineSpacing() * 2 + 16);
+    Memo1->setMinimumWidth(
+        Memo1->fontMetrics().horizontalAdvance(Memo1->document()->firstBlock().text()) + 24);
     Label2 = Maak<QLabel>(this, "Label2", QStringLiteral("Status:"));
     L_Status = Maak<QLabel>(this, "L_Status");
     QFont vet = L_Status->font();
@@ -148,7 +182,7 @@ void UpdateDialoog::MaakLayout() {
     l->addLayout(status);
     l->addWidget(ALV_Update, 1);
     l->addLayout(knoppen);
-    resize(620, 460);
+    resize(std::max(640, minimumSizeHint().width()), 480);
 }
 
 void UpdateDialoog::showEvent(QShowEvent* event) {

@@ -18,7 +18,7 @@
 namespace zul {
 namespace {
 
-constexpr const char* kControleBestandNaam = "Het controlebestand";
+constexpr const char* kControleBestandNaam = "het controlebestand";
 constexpr const char* kBestandGedownload =
     "Bestand is gedownload, het programma wordt opnieuw gestart";
 constexpr const char* kHerstartOpslaanVraag =
