@@ -28,6 +28,8 @@ struct HttpVerzoek {
     std::int64_t limiet = 1024 * 1024;
     // Milliseconds without a byte after which the transfer is given up.
     int wachttijdMs = 30000;
+    // The largest block handed to `ontvang` at once.
+    std::int64_t blokGrootte = 64 * 1024;
     // Takes each block as it arrives. Return true to go on, false when the
     // block was refused; `stop` set means enough was read.
     std::function<bool(std::string_view blok, bool& stop)> ontvang;

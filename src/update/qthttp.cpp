@@ -1,5 +1,7 @@
 #include "update/qthttp.h"
 
+#include <algorithm>
+
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
@@ -52,7 +54,7 @@ HttpAntwoord QtHttpClient::Haal(const HttpVerzoek& verzoek) {
     };
     auto lees = [&] {
         while (!klaar && reply->bytesAvailable() > 0) {
-            const QByteArray blok = reply->read(64 * 1024);
+            const QByteArray blok = reply->read(std::max<std::int64_t>(1, verzoek.blokGrootte));
             if (a.ontvangen + blok.size() > verzoek.limiet) {
                 stopMet(HttpUitkomst::TeGroot);
                 return;

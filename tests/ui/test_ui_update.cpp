@@ -91,6 +91,11 @@ QByteArray Catalogus(double versie, const char* onderdeel) {
 // it anew is only recorded.
 struct UpdateOpstelling {
     UpdateOpstelling() {
+        // The system's proxy must not take the requests elsewhere.
+        for (const char* naam :
+             {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"}) {
+            qunsetenv(naam);
+        }
         if (!server.Start()) {
             QTest::qFail("no port on 127.0.0.1", __FILE__, __LINE__);
         }

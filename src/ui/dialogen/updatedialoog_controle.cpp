@@ -174,6 +174,7 @@ long long UpdateDialoog::GetFileSize(const QString& adres) {
     v.adres = adres.toStdString();
     v.limiet = LimietDownload;
     v.wachttijdMs = Wachttijd;
+    v.blokGrootte = 1024;
     v.ontvang = [](std::string_view, bool& stop) {
         stop = true;
         return true;
