@@ -66,6 +66,17 @@ std::vector<std::string_view> RegelsVan(std::string_view tekst) {
     return regels;
 }
 
+// At most kLangsteWaarde characters of a UTF-8 value, never half a one.
+std::string_view Afgekapt(std::string_view waarde) {
+    std::size_t tekens = 0;
+    for (std::size_t i = 0; i < waarde.size(); ++i) {
+        if ((static_cast<unsigned char>(waarde[i]) & 0xC0) != 0x80 && tekens++ == kLangsteWaarde) {
+            return waarde.substr(0, i);
+        }
+    }
+    return waarde;
+}
+
 bool IsReferentieSleutel(const UpdateSleutel& s) {
     return s.Sleutel != "ZUL" && s.Sleutel != "licentielijst";
 }
@@ -157,7 +168,7 @@ bool ControleerVersienummers(Programma& p, std::string_view checkBestand,
                                              : regel.substr(0, dubbelePunt);
         const std::string_view waarde = dubbelePunt == std::string_view::npos
                                             ? std::string_view()
-                                            : regel.substr(dubbelePunt + 1, kLangsteWaarde);
+                                            : Afgekapt(regel.substr(dubbelePunt + 1));
         if (sleutel == "info") {
             if (vermeld) {
                 detail += waarde;

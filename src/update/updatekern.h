@@ -102,7 +102,8 @@ bool HandtekeningKlopt(std::string_view inhoud, std::string_view handtekening,
                        const PubliekeSleutel& sleutel);
 
 // Putting a downloaded file in place. `tijdelijk` is the downloaded file
-// (on disk, in the target's folder or elsewhere); it is gone afterwards.
+// (on disk, in the target's folder or elsewhere); it is gone afterwards,
+// unless it is the target itself, which is then refused and left alone.
 struct Installatie {
     bool Gelukt = false;
     std::string Melding;        // Dutch, for the user

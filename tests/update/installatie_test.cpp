@@ -155,10 +155,13 @@ TEST_P(Referentie, EenBeschadigdBestandWordtGeweigerdEnHetOudeBlijft) {
     const std::string nieuw = Referentiebestand(naam, true);
     const std::string oud = Referentiebestand(naam, false);
     const bool catalogus = naam.ends_with(".zdl");
-    // Cut off in the middle, the way a broken download ends.
+    // Cut off in the middle as a broken download ends, empty, only a
+    // start, and a server's error page in place of the file.
     for (const std::string& kapot :
          {nieuw.substr(0, nieuw.size() - (catalogus ? 7 : 12)), std::string(),
-          std::string(catalogus ? "\x0aZUL-catego" : "geen versie\r\n\"1")}) {
+          std::string(catalogus ? "\x0aZUL-catego" : "geen versie\r\n\"1"),
+          std::string("<html><head><title>404 Not Found</title></head><body>Not Found</body>"
+                      "</html>\r\n")}) {
         TestMap map;
         map.Schrijf("sysfiles/" + naam, oud);
         map.Schrijf("sysfiles/" + naam + ".download", kapot);

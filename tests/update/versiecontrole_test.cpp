@@ -212,6 +212,11 @@ TEST(Controle, LangeWaardeWordtAfgekapt) {
                                         Versies(), {}, regels));
     ASSERT_EQ(regels.size(), 1u);
     EXPECT_EQ(regels[0].Detail().size(), 10000u);
+    // Counted in characters, never cutting one in half.
+    ASSERT_TRUE(ControleerVersienummers(
+        p, "categorieen:5\ninfo:" + std::string(9999, 'x') + "\xc3\xa9\xc3\xa9", Versies(), {},
+        regels));
+    EXPECT_EQ(regels[0].Detail(), std::string(9999, 'x') + "\xc3\xa9");
 }
 
 TEST(Controle, ControlebestandBovenDeGrensWordtGeweigerd) {
