@@ -368,6 +368,31 @@ class UpdateTest : public QObject {
         }
     }
 
+    // An installed program is not replaced: the verified file is kept in
+    // the user's folder and the message says where.
+    void geinstalleerdProgramma() {
+        UpdateOpstelling u;
+        Sleutelpaar maker;
+        u.d->Sleutel = maker.Publiek();
+        u.d->MapBeschrijfbaar = [](const QString&) { return false; };
+        u.d->GebruikersMap = u.o.ProgrammaMap() + QStringLiteral("gebruiker");
+        const QByteArray nieuw("nieuw programma");
+        u.server.Zet(QStringLiteral("/zul"), nieuw);
+        u.server.Zet(QStringLiteral("/zul.sig"), maker.Onderteken(nieuw));
+        u.Controle("ZUL:1151\n");
+        u.o.Wis();
+        u.Klik(u.d->B_Update);
+        const QString bewaard = u.d->GebruikersMap + QStringLiteral("/zul");
+        QCOMPARE(Lees(u.d->ProgrammaPad), QByteArray("oud programma"));
+        QCOMPARE(Lees(bewaard), nieuw);
+        QCOMPARE(QDir(u.d->GebruikersMap).entryList(QDir::Files), QStringList{"zul"});
+        QCOMPARE(u.o.Getoond().size(), std::size_t{1});
+        QVERIFY2(u.o.Getoond().front().find(Pad(QDir::cleanPath(bewaard))) != std::string::npos,
+                 u.o.Getoond().front().c_str());
+        QVERIFY(u.gestart.isEmpty());
+        QCOMPARE(u.beeindigd, 0);
+    }
+
     void ontbrekendeHandtekening() {
         UpdateOpstelling u;
         u.server.Zet(QStringLiteral("/zul"), QByteArray("nieuw"));

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -21,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "ui/gedeeld/controls.h"
+#include "ui/gedeeld/programmamappen.h"
 #include "ui/hoofdvenster/hoofdvenster.h"
 #include "update/qthttp.h"
 
@@ -120,6 +122,10 @@ UpdateDialoog::UpdateDialoog(HoofdVenster& venster)
         return QProcess::startDetached(programma, argumenten);
     };
     Beeindig = [] { QCoreApplication::exit(0); };
+    MapBeschrijfbaar = [](const QString& map) { return ProgrammaMappen::IsBeschrijfbaar(map); };
+    GebruikersMap = venster.mappen().InGebruikersMap
+                        ? BeschrijfbareMap()
+                        : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     MaakLayout();
     connect(B_Controle, &QPushButton::clicked, this, [this] { B_ControleClick(); });
     connect(B_Update, &QPushButton::clicked, this, [this] { B_UpdateClick(); });

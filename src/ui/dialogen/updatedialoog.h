@@ -58,6 +58,10 @@ class UpdateDialoog : public QDialog {
     std::function<bool(const QString& programma, const QStringList& argumenten)> StartProgramma;
     // Ends the running program, without the save question.
     std::function<void()> Beeindig;
+    // Whether the program's folder takes a new program file (a portable
+    // install); an installed program's new file is kept in GebruikersMap.
+    std::function<bool(const QString& map)> MapBeschrijfbaar;
+    QString GebruikersMap;
     int Wachttijd = 30000; // ms without a byte before a transfer is given up
     std::int64_t LimietControleBestand = static_cast<std::int64_t>(kGrootsteControleBestand);
     std::int64_t LimietDownload = static_cast<std::int64_t>(kGrootsteDownload);

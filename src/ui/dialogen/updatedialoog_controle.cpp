@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTreeWidget>
 
 #include "model/programma.h"
@@ -234,13 +233,9 @@ void UpdateDialoog::ZULupdate() {
     Installatie klaar;
     if (naam == kProgrammaBestand) {
         const QString programmaMap = QFileInfo(ProgrammaPad).absolutePath();
-        const bool beschrijfbaar = ProgrammaMappen::IsBeschrijfbaar(programmaMap);
-        const QString gebruikersMap =
-            venster_.mappen().InGebruikersMap
-                ? BeschrijfbareMap()
-                : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        const QString opvang =
-            beschrijfbaar ? MetScheiding(programmaMap) : MetScheiding(gebruikersMap);
+        const bool beschrijfbaar = MapBeschrijfbaar(programmaMap);
+        const QString gebruikersMap = MetScheiding(GebruikersMap);
+        const QString opvang = beschrijfbaar ? MetScheiding(programmaMap) : gebruikersMap;
         QDir().mkpath(opvang);
         const QString tijdelijk = opvang + Q(naam) + QStringLiteral(".download");
         const QString handtekening =
