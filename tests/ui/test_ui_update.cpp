@@ -152,6 +152,25 @@ struct UpdateOpstelling {
     int beeindigd = 0;
 };
 
+// The texts a label showed, in the order they were painted.
+class GetoondeTeksten : public QObject {
+  public:
+    explicit GetoondeTeksten(QLabel* label) : label_(label) { label->installEventFilter(this); }
+    QStringList teksten;
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object == label_ && event->type() == QEvent::Paint && !label_->text().isEmpty() &&
+            (teksten.isEmpty() || teksten.last() != label_->text())) {
+            teksten << label_->text();
+        }
+        return false;
+    }
+
+  private:
+    QLabel* label_;
+};
+
 } // namespace
 
 class UpdateTest : public QObject {
@@ -227,6 +246,22 @@ class UpdateTest : public QObject {
         QVERIFY(u.o.Getoond().empty());
     }
 
+    // Every step of the check shows in the status as it happens.
+    void statusTijdensControle() {
+        UpdateOpstelling u;
+        GetoondeTeksten status(u.d->L_Status);
+        u.Controle("categorieen:40\n");
+        QCOMPARE(status.teksten,
+                 (QStringList{QStringLiteral("Internet verbinding wordt geopend"),
+                              QStringLiteral("ZUL versies worden opgezocht"),
+                              QStringLiteral("Versies worden gecontroleerd"),
+                              QStringLiteral("Versies zijn gecontroleerd"),
+                              QStringLiteral("Internetverbinding is gesloten"),
+                              QStringLiteral("Online versies worden gecontroleerd met huidige "
+                                             "versies"),
+                              QString::fromLatin1(kGereed)}));
+    }
+
     void detailsEnOpmaak() {
         UpdateOpstelling u;
         u.Controle("categorieen:40\nverplicht:nee hoor\ninfo:Nieuwe <i>lijst</i> & meer\n"
@@ -258,6 +293,10 @@ class UpdateTest : public QObject {
         QTest::mouseClick(u.d->ALV_Update->viewport(), Qt::LeftButton, {}, vink);
         QCOMPARE(u.d->ALV_Update->topLevelItem(0)->checkState(0), Qt::Unchecked);
         QCOMPARE(u.d->ALV_Update->topLevelItem(1)->checkState(0), Qt::Checked);
+        // Shown again, the window starts with an empty list.
+        u.d->hide();
+        u.d->show();
+        QCOMPARE(u.d->ALV_Update->topLevelItemCount(), 0);
     }
 
     void infoVoorElkeRegelMislukt() {
