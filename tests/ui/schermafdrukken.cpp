@@ -508,6 +508,8 @@ void BewaarUpdate(HoofdVenster& v, Programma& p, const QString& voorvoegsel) {
     d->show();
     d->B_ControleClick();
     Bewaar(d, voorvoegsel + QStringLiteral("dialoog-update"));
+    d->resize(d->minimumSizeHint());
+    Bewaar(d, voorvoegsel + QStringLiteral("dialoog-update-klein"));
     d->hide();
     p.Instellingen.UpdateMap = oud;
 }

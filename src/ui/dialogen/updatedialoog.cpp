@@ -168,7 +168,12 @@ void UpdateDialoog::MaakLayout() {
     ALV_Update->setUniformRowHeights(false);
     ALV_Update->setWordWrap(true);
     ALV_Update->header()->setStretchLastSection(true);
+    // Room for a few entries with their texts, however small the window.
+    ALV_Update->setMinimumHeight(ALV_Update->fontMetrics().height() * 12);
     ALV_Update->setItemDelegate(new RijkeTekstDelegate(ALV_Update));
+    // The rows wrap at the list's width: a wider list makes them lower.
+    connect(ALV_Update->header(), &QHeaderView::sectionResized, ALV_Update,
+            [this] { ALV_Update->doItemsLayout(); });
     B_Update = Maak<QPushButton>(this, "B_Update", QStringLiteral("Start update"));
     Button2 = Maak<QPushButton>(this, "Button2", QStringLiteral("Close"));
     LB_Hulp = Maak<QListWidget>(this, "LB_Hulp");
