@@ -48,6 +48,14 @@ void LokaleServer::ZetStatus(const QString& pad, int status) {
     antwoorden_.insert(pad, a);
 }
 
+void LokaleServer::ZetDoorverwijzing(const QString& pad, const QString& naar) {
+    Antwoord a;
+    a.soort = Antwoord::Doorverwijzing;
+    a.status = 302;
+    a.inhoud = (Adres() + naar.mid(1)).toUtf8();
+    antwoorden_.insert(pad, a);
+}
+
 void LokaleServer::ZetStil(const QString& pad) {
     Antwoord a;
     a.soort = Antwoord::Stil;
@@ -110,6 +118,10 @@ void LokaleServer::Beantwoord(QTcpSocket* s, const QString& pad) {
     };
     switch (a.soort) {
     case Antwoord::Stil: return;
+    case Antwoord::Doorverwijzing:
+        s->write("HTTP/1.1 302 Found\r\nConnection: close\r\nContent-Length: 0\r\nLocation: " +
+                 a.inhoud + "\r\n\r\n");
+        break;
     case Antwoord::Bestand: s->write(kop(200, a.inhoud.size()) + a.inhoud); break;
     case Antwoord::Status: {
         const QByteArray tekst = "fout " + QByteArray::number(a.status) + "\n";

@@ -1,8 +1,8 @@
 #pragma once
 // A small HTTP/1.1 server on 127.0.0.1 for the update tests: serves
 // prepared files by path, records every path asked for, and can answer a
-// path with an error status, with silence, or with more bytes than it
-// announced. It runs on the test's own event loop.
+// path with an error status, a redirect, with silence, or with more bytes
+// than it announced. It runs on the test's own event loop.
 
 #include <QByteArray>
 #include <QHash>
@@ -32,6 +32,8 @@ class LokaleServer : public QObject {
     void Zet(const QString& pad, const QByteArray& inhoud);
     // An answer of that status with a short text body.
     void ZetStatus(const QString& pad, int status);
+    // A redirect (302) to another path of this server.
+    void ZetDoorverwijzing(const QString& pad, const QString& naar);
     // Takes the request and never answers.
     void ZetStil(const QString& pad);
     // `bytes` zero bytes, announced with that length or (aangekondigd
@@ -44,7 +46,7 @@ class LokaleServer : public QObject {
 
   private:
     struct Antwoord {
-        enum Soort { Bestand, Status, Stil, Groot } soort = Bestand;
+        enum Soort { Bestand, Status, Stil, Groot, Doorverwijzing } soort = Bestand;
         QByteArray inhoud;
         int status = 200;
         qint64 bytes = 0;

@@ -262,6 +262,18 @@ class UpdateTest : public QObject {
                               QString::fromLatin1(kGereed)}));
     }
 
+    // A moved update folder is followed on the same server.
+    void doorverwezenControlebestand() {
+        UpdateOpstelling u;
+        u.server.ZetDoorverwijzing(kCheck, QStringLiteral("/nieuw/zulcheck.txt"));
+        u.server.Zet(QStringLiteral("/nieuw/zulcheck.txt"), "categorieen:40\n");
+        u.Klik(u.d->B_Controle);
+        QCOMPARE(u.server.Verzoeken(),
+                 (QStringList{kCheck, QStringLiteral("/nieuw/zulcheck.txt")}));
+        QCOMPARE(Regels(u.d->LB_Hulp), QStringList{QStringLiteral("categorieen.zdl")});
+        QVERIFY(u.o.Getoond().empty());
+    }
+
     void detailsEnOpmaak() {
         UpdateOpstelling u;
         u.Controle("categorieen:40\nverplicht:nee hoor\ninfo:Nieuwe <i>lijst</i> & meer\n"
