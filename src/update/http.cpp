@@ -7,19 +7,6 @@
 
 namespace zul {
 
-HttpAntwoord HaalTekst(HttpClient& client, HttpVerzoek verzoek, std::string& inhoud) {
-    inhoud.clear();
-    verzoek.ontvang = [&inhoud](std::string_view blok, bool&) {
-        inhoud.append(blok);
-        return true;
-    };
-    HttpAntwoord a = client.Haal(verzoek);
-    if (a.uitkomst != HttpUitkomst::Gelukt) {
-        inhoud.clear();
-    }
-    return a;
-}
-
 BestandsDownload HaalNaarBestand(HttpClient& client, HttpVerzoek verzoek, const std::string& pad) {
     BestandsDownload d;
     struct Sluit {

@@ -52,9 +52,6 @@ class HttpClient {
     virtual HttpAntwoord Haal(const HttpVerzoek& verzoek) = 0;
 };
 
-// The whole answer into `inhoud`.
-HttpAntwoord HaalTekst(HttpClient& client, HttpVerzoek verzoek, std::string& inhoud);
-
 // The answer into a new file at `pad` (created or emptied before the first
 // byte is asked for). False with `fout` set when the file cannot be
 // created; the transfer is then not started.
