@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "lokaleserver.h"
 #include "model/deelnemerbeheer.h"
 #include "model/onderdeelbeheer.h"
 #include "model/programma.h"
@@ -39,6 +40,7 @@
 #include "ui/dialogen/nieuwonderdeeldialoog.h"
 #include "ui/dialogen/printdialoog.h"
 #include "ui/dialogen/startnummerwijzigendialoog.h"
+#include "ui/dialogen/updatedialoog.h"
 #include "ui/dialogen/voluitslagendialoog.h"
 #include "ui/dialogen/waaromdialoog.h"
 #include "ui/gedeeld/helpvenster.h"
@@ -498,6 +500,29 @@ void BewaarPrint(HoofdVenster& v, Programma& p, const QString& voorvoegsel) {
     d.hide();
 }
 
+// The update window after a check against a server on this machine: a
+// necessary update with its text, a plain one and the program.
+void BewaarUpdate(HoofdVenster& v, Programma& p, const QString& voorvoegsel) {
+    test::LokaleServer server;
+    if (!server.Start()) {
+        return;
+    }
+    const std::string oud = p.Instellingen.UpdateMap;
+    p.Instellingen.UpdateMap = server.Adres().toStdString();
+    server.Zet(QStringLiteral("/zulcheck.txt"),
+               "categorieen:99\nverplicht:\ninfo:De nieuwe leeftijdsgrenzen van dit seizoen, "
+               "met de <b>Masters</b>-categorie\xc3\xabn & meer.\n"
+               "onderdelen:99\ninfo:<br>Nieuw: 300m horden.\nZUL:1151\n");
+    UpdateDialoog* d = v.FormUpdate;
+    d->show();
+    d->B_ControleClick();
+    Bewaar(d, voorvoegsel + QStringLiteral("dialoog-update"));
+    d->resize(d->minimumSizeHint());
+    Bewaar(d, voorvoegsel + QStringLiteral("dialoog-update-klein"));
+    d->hide();
+    p.Instellingen.UpdateMap = oud;
+}
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     RichtToepassingIn(app);
@@ -577,6 +602,7 @@ int main(int argc, char* argv[]) {
         BewaarDialoog(etiket.TNieuwEtiket, voorvoegsel + QStringLiteral("dialoog-nieuw-etiket"));
     }
     BewaarDialoog(v.FExport, voorvoegsel + QStringLiteral("dialoog-export"));
+    BewaarUpdate(v, p, voorvoegsel);
     BewaarDialoog(v.FExport->Form5, voorvoegsel + QStringLiteral("dialoog-export-sjabloon"));
     BewaarPrint(v, p, voorvoegsel);
     BewaarBestandsDialoog(v.OpenDialog1, v.mappen().Bestanden,

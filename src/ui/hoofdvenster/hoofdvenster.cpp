@@ -21,6 +21,7 @@
 #include "ui/dialogen/exportdialoog.h"
 #include "ui/dialogen/importdialoog.h"
 #include "ui/dialogen/instellingendialoog.h"
+#include "ui/dialogen/updatedialoog.h"
 #include "ui/dialogen/waaromdialoog.h"
 #include "ui/gedeeld/controls.h"
 #include "ui/gedeeld/helpvenster.h"
@@ -70,6 +71,7 @@ HoofdVenster::HoofdVenster(Programma& programma, ProgrammaMappen mappen, Bestand
     FExport = new ExportDialoog(p_, mappen_, kiezer_, this);
     FExport->SlaOp = [this] { return OpslaanExecute(); };
     HelpVenster = new THelpVenster(mappen_.Help, this);
+    FormUpdate = new UpdateDialoog(*this);
     MaakActies();
     MaakControls();
     MaakBestandsDialogen();
@@ -106,10 +108,10 @@ QWidget* HoofdVenster::MaakMenuKolom() {
     L_Hoofdmenu = Maak<QLabel>(kolom, "L_Hoofdmenu", QStringLiteral("Hoofdmenu"));
     LV_HoofdMenu = MaakMenu(kolom, "LV_HoofdMenu");
     for (const char* item : {"Opslaan", "Opslaan Als", "Nieuw", "Openen", "Afdrukken", "Exporteren",
-                             "Importeren", "Instellingen"}) {
+                             "Importeren", "Instellingen", "Online update"}) {
         new QListWidgetItem(MenuIcoon(0), QString::fromUtf8(item), LV_HoofdMenu);
     }
-    LV_HoofdMenu->setFixedHeight(LV_HoofdMenu->sizeHintForRow(0) * 8 +
+    LV_HoofdMenu->setFixedHeight(LV_HoofdMenu->sizeHintForRow(0) * LV_HoofdMenu->count() +
                                  2 * LV_HoofdMenu->frameWidth() + 4);
     L_ContextMenu = Maak<QLabel>(kolom, "L_ContextMenu", QStringLiteral("ContextMenu"));
     LV_ContextMenu = MaakMenu(kolom, "LV_ContextMenu");

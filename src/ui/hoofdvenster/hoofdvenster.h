@@ -35,6 +35,7 @@ class InstellingenDialoog;
 class WaaromDialoog;
 class ExportDialoog;
 class ImportDialoog;
+class UpdateDialoog;
 class THelpVenster;
 
 inline constexpr const char* kVersie = "ZUL-versie: 1.61c";
@@ -86,6 +87,7 @@ class HoofdVenster : public QWidget {
     WaaromDialoog* FormWaarom;
     InstellingenDialoog* FormInstellingen;
     ImportDialoog* FormImport;
+    UpdateDialoog* FormUpdate;
     ExportDialoog* FExport;
     THelpVenster* HelpVenster;
 

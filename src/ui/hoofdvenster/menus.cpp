@@ -11,6 +11,7 @@
 #include "ui/dialogen/exportdialoog.h"
 #include "ui/dialogen/importdialoog.h"
 #include "ui/dialogen/instellingendialoog.h"
+#include "ui/dialogen/updatedialoog.h"
 #include "ui/gedeeld/controls.h"
 #include "ui/gedeeld/verlaatfilter.h"
 #include "ui/hoofdvenster/hoofdvenster.h"
@@ -179,6 +180,7 @@ void HoofdVenster::LV_HoofdMenuClick() {
         }
         break;
     case 7: FormInstellingen->exec(); break;
+    case 8: FormUpdate->exec(); break;
     default: break;
     }
 }
