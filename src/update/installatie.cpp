@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class BestandSoort { Geen, Catalogus, OnderdelenCatalogus, Verenigingen, Leden };
+enum class BestandSoort { Geen, Catalogus, OnderdelenCatalogus, CompetitieCatalogus, Verenigingen, Leden };
 
 BestandSoort SoortVan(const std::string& naam) {
     if (naam == kCategorieenBestand) {
@@ -37,7 +37,7 @@ BestandSoort SoortVan(const std::string& naam) {
     for (int keuze = 1; keuze <= 6; ++keuze) {
         const char* bestand = CompetitieCatalogusBestand(keuze);
         if (bestand != nullptr && naam == bestand) {
-            return BestandSoort::OnderdelenCatalogus; // categories each with their events
+            return BestandSoort::CompetitieCatalogus; // categories each with their events
         }
     }
     return BestandSoort::Geen;
@@ -48,11 +48,15 @@ BestandSoort SoortVan(const std::string& naam) {
 bool LeestAls(BestandSoort soort, std::string_view bytes) {
     switch (soort) {
     case BestandSoort::Catalogus:
-    case BestandSoort::OnderdelenCatalogus: {
+    case BestandSoort::OnderdelenCatalogus:
+    case BestandSoort::CompetitieCatalogus: {
         CategorieLijst lijst;
-        const bool metOnderdelen = soort == BestandSoort::OnderdelenCatalogus;
+        const bool metOnderdelen = soort != BestandSoort::Catalogus;
+        // Only the events catalogues have an oldest version; a competition
+        // file loads at any version, so it installs at any version too.
         const ReferentieUitkomst u = LeesCatalogusBytes(
-            bytes, metOnderdelen, lijst, metOnderdelen ? kOudsteOnderdelenVersie : 0);
+            bytes, metOnderdelen, lijst,
+            soort == BestandSoort::OnderdelenCatalogus ? kOudsteOnderdelenVersie : 0);
         return u.Status == ReferentieStatus::Gelezen && !lijst.empty();
     }
     case BestandSoort::Verenigingen: {
@@ -205,7 +209,7 @@ Installatie InstalleerProgramma(const std::string& tijdelijk, std::string_view h
     if (mapFout || !SchrijfProgramma(bewaard, inhoud, fout)) {
         Verwijder(tijdelijk);
         return Mislukt("Het nieuwe programma kan niet worden bewaard in " + gebruikersMap + ": " +
-                       (mapFout ? mapFout.message() : FoutOorzaak(fout)) + ".");
+                       FoutOorzaak(mapFout ? mapFout.value() : fout) + ".");
     }
     Verwijder(tijdelijk);
     uitkomst.Gelukt = true;

@@ -1,5 +1,6 @@
 #include "update/updatekern.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include "basis/tekst.h"
@@ -139,6 +140,11 @@ void LeesHuidigeVersies(Programma& p, const std::string& sysfilesMap, HuidigeVer
         }
         double& versie = versies.Bestanden[s.Bestand]; // 0 before any check
         versie = ReferentieVersie(p, (fs::path(sysfilesMap) / s.Bestand).string(), versie);
+        // A damaged header (not a number, infinite) counts as no version, so
+        // that the update that repairs the file is offered.
+        if (!std::isfinite(versie)) {
+            versie = 0;
+        }
     }
 }
 

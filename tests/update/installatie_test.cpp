@@ -79,6 +79,21 @@ TEST(Handtekening, AlleenDeEchteInhoudMetDeJuisteSleutelKlopt) {
     EXPECT_FALSE(HandtekeningKlopt(inhoud, "", maker.Publiek()));
 }
 
+// A key of small order makes a made-up signature verify for any file: with
+// the identity point as key, R = identity and S = 0 "sign" everything.
+TEST(Handtekening, EenSleutelVanKleineOrdeWordtNooitVertrouwd) {
+    std::string nepHandtekening(64, '\0');
+    nepHandtekening[0] = 1;
+    for (const unsigned char laatste : {std::uint8_t{0x00}, std::uint8_t{0x80}}) {
+        PubliekeSleutel identiteit{};
+        identiteit[0] = 1;
+        identiteit[31] = laatste;
+        EXPECT_FALSE(HandtekeningKlopt("een vervalst programma", nepHandtekening, identiteit));
+    }
+    PubliekeSleutel nul{};
+    EXPECT_FALSE(HandtekeningKlopt("een vervalst programma", std::string(64, '\0'), nul));
+}
+
 TEST(Handtekening, MakerSleutelKomtUitDeBouw) {
     // The key the build was configured with, as 64 hex characters.
     const std::string hex = ZUL_VERWACHTE_SLEUTEL;
@@ -221,6 +236,24 @@ TEST(Referentie, OudOnderdelenBestandWordtGeweigerd) {
     EXPECT_FALSE(
         InstalleerReferentiebestand(map.Pad("nieuw"), map.Pad("sysfiles/onderdelen.zdl")).Gelukt);
     EXPECT_EQ(map.Lees("sysfiles/onderdelen.zdl"), "in gebruik");
+}
+
+// A competition file has no oldest version: the program loads it at any
+// version, so the update installs it at any version too.
+TEST(Referentie, CompetitiebestandVanElkeVersieWordtGeinstalleerd) {
+    TestMap map;
+    // One category without events: its record reads the same at version 29.
+    CategorieLijst lijst;
+    lijst.push_back(std::make_unique<TCategorie>("Mannen Nieuw"));
+    std::string bestand = CatalogusBytes(lijst, true, kHuidigeVersie, kOnderdelenTag);
+    const double versie = 29.0;
+    std::memcpy(bestand.data() + 11, &versie, sizeof versie);
+    map.Schrijf("nieuw", bestand);
+    map.Schrijf("sysfiles/sencompe1.zdl", "in gebruik");
+    const Installatie u =
+        InstalleerReferentiebestand(map.Pad("nieuw"), map.Pad("sysfiles/sencompe1.zdl"));
+    EXPECT_TRUE(u.Gelukt) << u.Melding;
+    EXPECT_EQ(map.Lees("sysfiles/sencompe1.zdl"), bestand);
 }
 
 TEST(Referentie, AlleenBestandenUitDeTabelEnNooitHetBestandZelf) {

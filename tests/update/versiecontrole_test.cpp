@@ -1,3 +1,4 @@
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -273,6 +274,23 @@ TEST(HuidigeVersies, OntbrekendBestandHoudtDeWaardeVanDeVorigeControle) {
     EXPECT_EQ(versies.Bestanden.at("verenigingen.csv"), 13.0);
     EXPECT_EQ(versies.Bestanden.at("categorieen.zdl"), 7.0);
     EXPECT_EQ(versies.Ledenlijst, "");
+}
+
+// A catalogue whose header holds no number can still be repaired by an
+// update: its version counts as 0, so every published one is newer.
+TEST(HuidigeVersies, BeschadigdeVersieTeltAlsNul) {
+    TestMap map;
+    map.Schrijf(kOnderdelenBestand, CatalogusKop(std::nan("")));
+    ScriptedGebruiker g;
+    Programma p(g);
+    HuidigeVersies versies;
+    LeesHuidigeVersies(p, map.Pad(), versies);
+    EXPECT_EQ(versies.Bestanden.at("onderdelen.zdl"), 0.0);
+    std::vector<UpdateRegel> regels;
+    ASSERT_TRUE(ControleerVersienummers(p, "onderdelen:40\n", versies, [] { return 1024LL; }, regels));
+    ASSERT_EQ(regels.size(), 1u);
+    EXPECT_EQ(regels[0].Bijschrift,
+              "Onderdelenlijst -- Huidige versie: <b>0</b> -- Nieuwe versie: <b>40</b>");
 }
 
 // ---- Markup
