@@ -8,6 +8,7 @@
 #include "events/prestatieopslag.h"
 #include "io/fotofinish.h"
 #include "io/fotofinishlopen.h"
+#include "notation/prestatie.h"
 
 namespace zul {
 
@@ -267,7 +268,8 @@ std::string LifTijdInNotatie(std::string_view tijd, int grootheid, int tijdwaarn
         uit = std::to_string(s / 3600) + "." + TweeCijfers(s / 60 % 60) + "." + TweeCijfers(s % 60);
     }
     uit += staart;
-    return uit.size() <= 10 ? uit : std::string();
+    // Only what the results page itself would accept is stored.
+    return uit.size() <= 10 && ControleerWaarde(uit, grootheid) ? uit : std::string();
 }
 
 std::string LifWind(std::string_view wind) {
