@@ -73,6 +73,24 @@ TEST_F(CliFotofinish, LynxWritesTheThreeFiles) {
     EXPECT_EQ(Inhoud(Pad("in.zul")), origineel_);
 }
 
+// With OUT the numbers of the export are kept: a later change in the meet's
+// order cannot move a result onto another event.
+TEST_F(CliFotofinish, LynxKeepsItsNumbersInOut) {
+    const auto u = Voer("lynx " + test::Aanhalen(Pad("in.zul")) + " " +
+                        test::Aanhalen(Pad("lynx")) + " " + test::Aanhalen(Pad("uit.zul")));
+    ASSERT_EQ(u.code, 0) << u.fout;
+    EXPECT_EQ(Inhoud(Pad("in.zul")), origineel_);
+    test::ScriptedGebruiker g;
+    Programma p(g);
+    ASSERT_TRUE(LeesWedstrijd(p, Pad("uit.zul")).Gelezen());
+    EXPECT_EQ(FotofinishNummer(*p.Wedstrijd->Categorieen[0]->Onderdelen[0]), 1);
+    EXPECT_EQ(Voer("lynx " + test::Aanhalen(Pad("in.zul")) + " " + test::Aanhalen(Pad("lynx")) +
+                   " " + test::Aanhalen(Pad("in.zul")))
+                  .code,
+              2);
+    EXPECT_EQ(Inhoud(Pad("in.zul")), origineel_);
+}
+
 TEST_F(CliFotofinish, LifStoresTheResultAndReportsTheRest) {
     SchrijfLif("1,2,1,100m - finale,+0.4\r\n"
                "1,3,5,Mol,Kees,AV Snel,10.951\r\n"

@@ -56,11 +56,16 @@ int Lynx(const std::vector<std::string>& args, std::ostream& fout) {
     if (HeeftOptie(args, fout)) {
         return kGebruik;
     }
-    if (args.size() != 2) {
-        fout << "zul-cli: lynx verwacht een wedstrijdbestand en een map\n";
+    if (args.size() != 2 && args.size() != 3) {
+        fout << "zul-cli: lynx verwacht een wedstrijdbestand, een map en eventueel UIT.zul\n";
         return kGebruik;
     }
     const std::string& in = args[0];
+    const std::string uitPad = args.size() == 3 ? args[2] : std::string();
+    if (!uitPad.empty() && (IsZelfde(in, uitPad) || IsZelfde(in, uitPad + ".bak"))) {
+        MeldFout(fout, uitPad, "dit zou " + in + " overschrijven; kies een ander uitvoerbestand.");
+        return kGebruik;
+    }
     AlleenLezenGebruiker g(fout, in);
     Programma p(g);
     LeesOpties opties;
@@ -70,11 +75,17 @@ int Lynx(const std::vector<std::string>& args, std::ostream& fout) {
     }
     std::error_code code;
     std::filesystem::create_directories(args[1], code);
-    // The numbers handed out here are not kept, as IN is not written; they
-    // follow from the meet, so a result read into the same meet finds them.
+    // Without OUT the numbers handed out here are not kept, as IN is not
+    // written; they follow from the meet's order, so a result read into the
+    // same, unchanged meet finds them. OUT keeps them, so that they stay the
+    // same whatever is changed in the meet afterwards.
     std::string melding;
     if (!SchrijfLynxBestanden(p, args[1], melding)) {
         fout << "zul-cli: " << melding << '\n';
+        return kFout;
+    }
+    if (!uitPad.empty() && !SchrijfWedstrijd(p, uitPad)) {
+        MeldFout(fout, uitPad, "het bestand kan niet worden geschreven.");
         return kFout;
     }
     return kGoed;

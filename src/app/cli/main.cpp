@@ -10,7 +10,8 @@
 //   zul-cli import [--sysfiles MAP] FILE.zim|FILE.zii IN OUT
 //                                  entry file read into IN, written to OUT; the log on stdout
 //   zul-cli html IN OUTDIR         the live results site of the meet
-//   zul-cli lynx IN OUTDIR         the photo-finish files (lynx.ppl, .evt, .sch)
+//   zul-cli lynx IN OUTDIR [OUT]   the photo-finish files (lynx.ppl, .evt, .sch);
+//                                  OUT keeps the event numbers they use
 //   zul-cli lif IN FILE.lif OUT    one photo-finish result read into IN, written
 //                                  to OUT; the lines not placed on stdout
 
@@ -41,7 +42,7 @@ constexpr const char* kGebruik =
     "  zul-cli export SJABLOON.zex IN.zul UIT\n"
     "  zul-cli import [--sysfiles MAP] BESTAND.zim|BESTAND.zii IN.zul UIT.zul\n"
     "  zul-cli html IN.zul UITMAP\n"
-    "  zul-cli lynx IN.zul UITMAP\n"
+    "  zul-cli lynx IN.zul UITMAP [UIT.zul]\n"
     "  zul-cli lif IN.zul BESTAND.lif UIT.zul\n";
 
 int Gebruik(const std::string& waarom) {
