@@ -243,4 +243,46 @@ std::string HtmlTekst(std::string_view tekst) {
     return uit;
 }
 
+bool IsGeldigUtf8(std::string_view bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        std::size_t n = 0;
+        if (b < 0x80) {
+            n = 0;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            n = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            n = 2;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            n = 3;
+        } else {
+            return false;
+        }
+        if (i + n >= bytes.size() && n > 0) {
+            return false;
+        }
+        for (std::size_t k = 1; k <= n; ++k) {
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        // The second byte bounds what a lead byte may start: no overlong
+        // three- and four-byte forms, no surrogates, nothing past U+10FFFF.
+        if (n >= 2) {
+            const auto b2 = static_cast<unsigned char>(bytes[i + 1]);
+            if ((b == 0xE0 && b2 < 0xA0) || (b == 0xED && b2 > 0x9F) || (b == 0xF0 && b2 < 0x90) ||
+                (b == 0xF4 && b2 > 0x8F)) {
+                return false;
+            }
+        }
+        i += n + 1;
+    }
+    return true;
+}
+
+std::string Utf8OfWindows1252(std::string_view bytes) {
+    return IsGeldigUtf8(bytes) ? std::string(bytes) : VanWindows1252(bytes);
+}
+
 } // namespace zul

@@ -30,6 +30,12 @@ std::string Knip(std::string_view utf8, std::size_t capaciteit);
 // Conversions at the file boundary (used by the binary streams only).
 std::string NaarWindows1252(std::string_view utf8);
 std::string VanWindows1252(std::string_view bytes);
+// Whether the bytes are well-formed UTF-8 (no overlong forms, nothing
+// above U+10FFFF).
+bool IsGeldigUtf8(std::string_view bytes);
+// A text file of unknown origin as UTF-8: as it is when it is valid UTF-8,
+// otherwise read as Windows-1252, as older programs write their files.
+std::string Utf8OfWindows1252(std::string_view bytes);
 
 // Integer parsing as the program has always done it: optional blanks around,
 // optional sign, decimal digits only; anything else is no number.

@@ -169,35 +169,6 @@ void PlaatsZimAtleet(Programma& p, const ZimAtleet& a, const std::string& club,
 
 // ---- .zii
 
-bool IsGeldigUtf8(std::string_view t) {
-    std::size_t i = 0;
-    while (i < t.size()) {
-        const auto b = static_cast<unsigned char>(t[i]);
-        std::size_t n = 0;
-        if (b < 0x80) {
-            n = 0;
-        } else if ((b & 0xE0) == 0xC0 && b >= 0xC2) {
-            n = 1;
-        } else if ((b & 0xF0) == 0xE0) {
-            n = 2;
-        } else if ((b & 0xF8) == 0xF0 && b <= 0xF4) {
-            n = 3;
-        } else {
-            return false;
-        }
-        if (i + n >= t.size()) {
-            return false;
-        }
-        for (std::size_t k = 1; k <= n; ++k) {
-            if ((static_cast<unsigned char>(t[i + k]) & 0xC0) != 0x80) {
-                return false;
-            }
-        }
-        i += n + 1;
-    }
-    return true;
-}
-
 std::vector<std::string_view> Splits(std::string_view regel, char teken) {
     std::vector<std::string_view> delen;
     std::size_t begin = 0;
@@ -347,7 +318,7 @@ bool ImporteerZii(Programma& p, std::string_view tekst, std::vector<std::string>
     if (tekst.substr(0, 3) == "\xEF\xBB\xBF") {
         tekst.remove_prefix(3);
     }
-    const std::string inhoud = IsGeldigUtf8(tekst) ? std::string(tekst) : VanWindows1252(tekst);
+    const std::string inhoud = Utf8OfWindows1252(tekst);
     TWedstrijd& w = *p.Wedstrijd;
     Startnummers nummers(w);
     bool toegevoegd = false;

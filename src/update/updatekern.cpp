@@ -20,35 +20,6 @@ constexpr const char* kNieuweVersie = "</b> -- Nieuwe versie: <b>";
 constexpr const char* kNoodzakelijk =
     "<font color=\"clred\">Dit is een noodzakelijke update</font><br>";
 
-bool IsGeldigeUtf8(std::string_view tekst) {
-    std::size_t i = 0;
-    while (i < tekst.size()) {
-        const auto c = static_cast<unsigned char>(tekst[i]);
-        std::size_t volg = 0;
-        if (c < 0x80) {
-            volg = 0;
-        } else if (c >= 0xC2 && c <= 0xDF) {
-            volg = 1;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            volg = 2;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            volg = 3;
-        } else {
-            return false;
-        }
-        if (i + volg >= tekst.size() && volg > 0) {
-            return false;
-        }
-        for (std::size_t k = 1; k <= volg; ++k) {
-            if ((static_cast<unsigned char>(tekst[i + k]) & 0xC0) != 0x80) {
-                return false;
-            }
-        }
-        i += volg + 1;
-    }
-    return true;
-}
-
 std::vector<std::string_view> RegelsVan(std::string_view tekst) {
     std::vector<std::string_view> regels;
     std::size_t begin = 0;
@@ -157,8 +128,7 @@ bool ControleerVersienummers(Programma& p, std::string_view checkBestand,
                              const std::function<long long()>& bestandsGrootte,
                              std::vector<UpdateRegel>& regels) {
     regels.clear();
-    const std::string tekst =
-        IsGeldigeUtf8(checkBestand) ? std::string(checkBestand) : VanWindows1252(checkBestand);
+    const std::string tekst = Utf8OfWindows1252(checkBestand);
     const auto mislukt = [&p] {
         p.gebruiker().meld(Soort::Gewoon, kControleMislukt);
         return false;

@@ -164,6 +164,32 @@ TEST(Tekst, KapotteUtf8WordtVraagteken) {
     EXPECT_EQ(NaarWindows1252("\xC0\x80"), "?");
 }
 
+// A file of unknown origin: valid UTF-8 stays, anything else (an accented
+// Windows-1252 byte, an overlong form, a surrogate, a cut-off sequence) is
+// read as Windows-1252.
+TEST(Tekst, Utf8OfWindows1252) {
+    struct Geval {
+        std::string_view bytes;
+        bool utf8;
+    } gevallen[] = {
+        {"Cafe", true},
+        {"Caf\xC3\xA9", true},
+        {"\xE2\x82\xAC", true},
+        {"\xF0\x9F\x8F\x83", true},
+        {"Caf\xE9", false},
+        {"\xC0\xAF", false},
+        {"\xE0\x80\xAF", false},
+        {"\xED\xA0\x80", false},
+        {"\xF4\x90\x80\x80", false},
+        {"\xC3", false},
+    };
+    for (const Geval& g : gevallen) {
+        EXPECT_EQ(IsGeldigUtf8(g.bytes), g.utf8) << g.bytes;
+    }
+    EXPECT_EQ(Utf8OfWindows1252("Caf\xC3\xA9"), "Caf\xC3\xA9");
+    EXPECT_EQ(Utf8OfWindows1252("Caf\xE9"), "Caf\xC3\xA9");
+}
+
 TEST(Tekst, LeesGeheelGetal) {
     EXPECT_EQ(LeesGeheelGetal("12"), 12);
     EXPECT_EQ(LeesGeheelGetal(" -7 "), -7);
