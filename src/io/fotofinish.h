@@ -136,7 +136,10 @@ struct LifRegel {
 // SubOnderdeel as the program's selection names them: -1 for the first
 // round) and the heat, the results to store and, in Dutch, every line that
 // could not be placed. `Gevonden` is false when the event, round or heat
-// does not exist; nothing can be stored then.
+// does not exist; nothing can be stored then. The record is named whenever
+// the event exists, so that the page of that event can say why nothing
+// was read: for an unknown round the event's first round, with all its
+// rounds in `Leden`; for an unknown heat the round itself.
 struct LifToewijzing {
     bool Gevonden = false;
     int Categorie = -1;
@@ -144,8 +147,8 @@ struct LifToewijzing {
     int SubOnderdeel = -1;
     int Serie = 0;
     // Every record that runs in this race: the round itself and, for a
-    // first round, the events merged with it. A page showing any of them
-    // shows this race.
+    // first round, the events merged with it (for an unknown round: every
+    // round of the event). A page showing any of them shows this race.
     std::vector<OnderdeelPositie> Leden;
     std::vector<LifRegel> Regels;
     std::vector<std::string> Meldingen;

@@ -332,9 +332,26 @@ LifToewijzing WijsLifToe(Programma& p, const LifUitslag& lif) {
         return t;
     }
     if (loop == lopen.end()) {
+        // The event is known: a page showing any of its rounds says that
+        // nothing was read.
+        for (const auto& l : lopen) {
+            if (l.Nummer != lif.Onderdeel) {
+                continue;
+            }
+            if (t.Categorie < 0) {
+                t.Categorie = l.Positie.Categorie;
+                t.Onderdeel = l.Positie.Onderdeel;
+                t.SubOnderdeel = l.Positie.SubOnderdeel;
+            }
+            t.Leden.push_back(l.Positie);
+        }
         t.Meldingen.push_back(kop + ": deze ronde bestaat niet; niets ingelezen.");
         return t;
     }
+    t.Categorie = loop->Positie.Categorie;
+    t.Onderdeel = loop->Positie.Onderdeel;
+    t.SubOnderdeel = loop->Positie.SubOnderdeel;
+    t.Serie = lif.Serie;
     const SelectieBewaarder bewaarder(p);
     const auto rijen = fotofinish::RijenVanLoop(p, *loop, &t.Leden);
     if (std::none_of(rijen.begin(), rijen.end(),
@@ -344,10 +361,6 @@ LifToewijzing WijsLifToe(Programma& p, const LifUitslag& lif) {
         return t;
     }
     t.Gevonden = true;
-    t.Categorie = loop->Positie.Categorie;
-    t.Onderdeel = loop->Positie.Onderdeel;
-    t.SubOnderdeel = loop->Positie.SubOnderdeel;
-    t.Serie = lif.Serie;
 
     const TOnderdeel& o = *OnderdeelOp(*p.Wedstrijd, loop->Positie);
     int grootheid = o.Prestatiegrootheid;

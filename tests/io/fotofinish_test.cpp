@@ -384,6 +384,33 @@ TEST_F(FotofinishTest, ReportsWhatCannotBePlaced) {
     EXPECT_TRUE(t.Meldingen.empty());
 }
 
+// A file that places nothing still names its event when the meet has it,
+// so that the page of that event can say so; nothing is stored from it.
+TEST_F(FotofinishTest, NamesTheEventOfAFileThatPlacesNothing) {
+    const OnderdeelPositie eerste{0, 0, -1};
+    const OnderdeelPositie finale{0, 0, 0};
+    struct Geval {
+        std::string lif;
+        OnderdeelPositie record;
+        std::vector<OnderdeelPositie> leden;
+    } gevallen[] = {
+        {"9,1,1,200m\n1,12,3,,,,10.83\n", {}, {}},
+        // An unknown round: the event, with every round it has.
+        {"1,3,1,100m\n1,12,3,,,,10.83\n", eerste, {eerste, finale}},
+        {"1,1,3,100m\n1,12,3,,,,10.83\n", eerste, {eerste}},
+        {"1,2,7,100m\n1,12,3,,,,10.83\n", finale, {finale}},
+    };
+    for (const auto& g : gevallen) {
+        const auto t = Wijs(g.lif);
+        EXPECT_FALSE(t.Gevonden) << g.lif;
+        EXPECT_EQ((OnderdeelPositie{t.Categorie, t.Onderdeel, t.SubOnderdeel}), g.record) << g.lif;
+        EXPECT_EQ(t.Leden, g.leden) << g.lif;
+        EXPECT_TRUE(t.Regels.empty()) << g.lif;
+        EXPECT_EQ(SlaLifOp(p, t), 0) << g.lif;
+    }
+    EXPECT_TRUE(O(0).Prestaties[O(0).ZoekPrestatie(12)]->Prestatie.str().empty());
+}
+
 TEST_F(FotofinishTest, RelayTeamsAreFoundByTheirNumber) {
     const auto t = Wijs("2,1,1,4x100m\n1,2,4,\"Vlug, Hard\",,,45.103\n2,1,3,Snel 1,,,45.2\n");
     ASSERT_EQ(t.Regels.size(), 2u);

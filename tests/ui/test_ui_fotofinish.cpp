@@ -1,6 +1,7 @@
 // The photo-finish in the window: the start lists from the heats page into
 // a folder chosen once, and results read into the results page's rows, by
 // command and from the watched folder, stored only with F10.
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
@@ -122,6 +123,27 @@ QString HintBalk(Opstelling& o) { return o.venster->M_Help->toPlainText(); }
 
 std::string Opgeslagen(const TOnderdeel& e, std::int32_t startnummer) {
     return e.Prestatie(e.ZoekPrestatie(startnummer))->Prestatie.str();
+}
+
+// Typing as the user does: the field has the focus, keys arrive one by one.
+void TypIn(QLineEdit* veld, const QString& tekst) {
+    veld->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(veld->window()));
+    veld->setFocus();
+    QTest::keyClicks(veld, tekst);
+}
+
+// The heats page showing the 100m.
+SerieIndelingPagina& OpenSeries(Opstelling& o) {
+    o.KlikStap(QStringLiteral("Serie-indelingen"));
+    SerieIndelingPagina& s = *o.venster->TS_SerieIndeling;
+    for (auto [cb, tekst] : {std::pair{s.CB_CategorieenSerie, QString::fromUtf8(kJongensD)},
+                             std::pair{s.CB_OnderdelenSerie, QStringLiteral("100m")}}) {
+        const int i = cb->findText(tekst);
+        cb->setCurrentIndex(i);
+        emit cb->activated(i);
+    }
+    return s;
 }
 
 } // namespace
@@ -410,6 +432,179 @@ class FotofinishTest : public QObject {
                  (std::vector<std::string>{"De gegevens zijn gewijzigd, wilt u deze opslaan?"}));
         QVERIFY(!wachter.Actief());
         QCOMPARE(Opgeslagen(*w.tweehonderd, 1), std::string());
+    }
+
+    // A file arriving while a time is half typed waits until the field
+    // holds a time the row has: the typing goes on, nothing is refused.
+    void typenGaatVoorDeBewaakteMap() {
+        Opstelling o;
+        const Wedstrijd w = Bouw(o);
+        QTemporaryDir finish;
+        o.p.Instellingen.FotofinishMap = finish.path().toStdString();
+        OpenUitslagen(o, "100m");
+        LifWachter& wachter = *Pg(o).FotofinishWachter();
+        wachter.Wachttijd = 20;
+        wachter.Herhaaltijd = 20;
+        QLineEdit* veld = Pg(o).Rijen[0].Prestatie;
+        TypIn(veld, QStringLiteral("11.4"));
+        Schrijf(finish.filePath(QStringLiteral("s2.lif")),
+                Lif(*w.honderd, 2, "1,4,2,Atleet4,Jan,AV Snel,11.90\r\n"));
+        QTest::qWait(300);
+        QCOMPARE(veld->text(), QStringLiteral("11.4"));
+        QCOMPARE(Rijen(o).back(), QStringLiteral("4"));
+        QTest::keyClicks(veld, QStringLiteral("5"));
+        QTRY_COMPARE_WITH_TIMEOUT(Rijen(o).back(), QStringLiteral("4 11.90 +1.2 1"), 5000);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(veld));
+        // The cursor stayed at the end: typing goes on in the same text.
+        QTest::keyClick(veld, Qt::Key_Backspace);
+        QTest::keyClicks(veld, QStringLiteral("6"));
+        QCOMPARE(veld->text(), QStringLiteral("11.46"));
+        QVERIFY(o.Getoond().empty());
+        o.gebruiker.VolgendAntwoord(Antwoord::Nee);
+        o.KlikStap(QStringLiteral("Wedstrijd"));
+    }
+
+    // A file of the shown event whose round or heat the meet lacks fills
+    // nothing and says why, whether read by the button (or its key) or
+    // found by the watcher; once per change of the file.
+    void onbekendeRondeOfSerieMeldtHet() {
+        struct Geval {
+            const char* naam;
+            QByteArray kop; // round and heat of the 100m
+            const char* melding;
+            bool wachter;
+        } gevallen[] = {
+            {"serie, knop", ",1,3,", "deze serie bestaat niet; niets ingelezen.", false},
+            {"ronde, knop", ",2,1,", "deze ronde bestaat niet; niets ingelezen.", false},
+            {"serie, wachter", ",1,3,", "deze serie bestaat niet; niets ingelezen.", true},
+            {"ronde, wachter", ",2,1,", "deze ronde bestaat niet; niets ingelezen.", true},
+        };
+        for (const Geval& g : gevallen) {
+            Opstelling o;
+            const Wedstrijd w = Bouw(o);
+            QTemporaryDir finish;
+            o.p.Instellingen.FotofinishMap = finish.path().toStdString();
+            const QByteArray lif = QByteArray::number(FotofinishNummer(*w.honderd)) + g.kop +
+                                   "100m\r\n1,1,1,Atleet1,Jan,AV Snel,11.40\r\n";
+            const QString pad = finish.filePath(QStringLiteral("x.lif"));
+            if (!g.wachter) {
+                Schrijf(pad, lif);
+            }
+            OpenUitslagen(o, "100m");
+            if (g.wachter) {
+                Pg(o).FotofinishWachter()->Wachttijd = 20;
+                Schrijf(pad, lif);
+                QTRY_COMPARE_WITH_TIMEOUT(o.Getoond().size(), std::size_t{1}, 5000);
+                QVERIFY2(HintBalk(o).contains(QStringLiteral("x.lif is niet ingelezen")), g.naam);
+                QTest::qWait(300);
+            } else {
+                QTest::keyClick(o.venster.get(), Qt::Key_F8);
+            }
+            QCOMPARE(o.Getoond().size(), std::size_t{1});
+            const QString melding = QString::fromStdString(o.Getoond().front());
+            QVERIFY2(melding.contains(QStringLiteral("x.lif is niet ingelezen:\n")),
+                     qPrintable(melding));
+            QVERIFY2(melding.contains(QString::fromUtf8(g.melding)), qPrintable(melding));
+            QCOMPARE(Rijen(o).front(), QStringLiteral("1"));
+            QCOMPARE(o.p.PaginaWijziging, std::uint8_t{0});
+        }
+    }
+
+    // The report of lines that could not be placed stays readable however
+    // damaged the file is.
+    void langeMeldingWordtAfgekort() {
+        Opstelling o;
+        const Wedstrijd w = Bouw(o);
+        QTemporaryDir finish;
+        o.p.Instellingen.FotofinishMap = finish.path().toStdString();
+        QByteArray regels = "1,1,1,Atleet1,Jan,AV Snel,11.40\r\n";
+        for (int i = 0; i < 30; ++i) {
+            regels += "2,99,2,Vreemd,Piet,,11.50\r\n";
+        }
+        Schrijf(finish.filePath(QStringLiteral("s1.lif")), Lif(*w.honderd, 1, regels));
+        OpenUitslagen(o, "100m");
+        Pg(o).B_FotofinishInlezen->click();
+        QCOMPARE(Rijen(o).front(), QStringLiteral("1 11.40 +1.2 1"));
+        QCOMPARE(o.Getoond().size(), std::size_t{1});
+        const QStringList melding = QString::fromStdString(o.Getoond().front()).split('\n');
+        QCOMPARE(melding.size(), 22);
+        QVERIFY(melding[1].startsWith(QStringLiteral("Regel 3: nummer 99")));
+        QVERIFY(melding[20].startsWith(QStringLiteral("Regel 22: nummer 99")));
+        QCOMPARE(melding[21], QStringLiteral("\u2026 en nog 10 regels."));
+    }
+
+    // A file whose last line has no line end is still being written: the
+    // watcher waits for the rest, or reads it once it has rested; no
+    // message meanwhile.
+    void halfGeschrevenBestandWacht() {
+        Opstelling o;
+        const Wedstrijd w = Bouw(o);
+        QTemporaryDir finish;
+        o.p.Instellingen.FotofinishMap = finish.path().toStdString();
+        OpenUitslagen(o, "100m");
+        LifWachter& wachter = *Pg(o).FotofinishWachter();
+        wachter.Wachttijd = 20;
+        wachter.Herhaaltijd = 20;
+        wachter.Rusttijd = 800;
+        const QString s1 = finish.filePath(QStringLiteral("s1.lif"));
+        Schrijf(s1, Lif(*w.honderd, 1,
+                        "1,2,2,Atleet2,Jan,AV Snel,11.23\r\n2,1,1,Atleet1,Jan,AV Snel,11.4"));
+        QTest::qWait(300);
+        QCOMPARE(Rijen(o).mid(0, 2), (QStringList{"1", "2"}));
+        QVERIFY(o.Getoond().empty());
+        Schrijf(s1, Lif(*w.honderd, 1,
+                        "1,2,2,Atleet2,Jan,AV Snel,11.23\r\n2,1,1,Atleet1,Jan,AV Snel,11.42\r\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(Rijen(o).front(), QStringLiteral("1 11.42 +1.2 2"), 5000);
+
+        // Never ended: read after it rested.
+        Schrijf(finish.filePath(QStringLiteral("s2.lif")),
+                Lif(*w.honderd, 2, "1,4,2,Atleet4,Jan,AV Snel,11.90"));
+        QTest::qWait(300);
+        QCOMPARE(Rijen(o).back(), QStringLiteral("4"));
+        QTRY_COMPARE_WITH_TIMEOUT(Rijen(o).back(), QStringLiteral("4 11.90 +1.2 1"), 5000);
+        QVERIFY(o.Getoond().empty());
+        o.gebruiker.VolgendAntwoord(Antwoord::Nee);
+        o.KlikStap(QStringLiteral("Wedstrijd"));
+    }
+
+    // Heats typed but not stored when the start lists are written: stored
+    // first (Ja), left on the page and out of the files (Nee: leaving
+    // still asks), or nothing written (Annuleer).
+    void exportMetGetypteSeries() {
+        struct Geval {
+            Antwoord antwoord;
+            bool geschreven;
+            bool serie3InBestand;
+            std::uint8_t wijziging;
+        } gevallen[] = {
+            {Antwoord::Ja, true, true, 0},
+            {Antwoord::Nee, true, false, 6},
+            {Antwoord::Annuleer, false, false, 6},
+        };
+        for (const Geval& g : gevallen) {
+            Opstelling o;
+            const Wedstrijd w = Bouw(o);
+            QTemporaryDir finish;
+            o.p.Instellingen.FotofinishMap = finish.path().toStdString();
+            SerieIndelingPagina& s = OpenSeries(o);
+            o.Typ(s.SerieEdit(1), QStringLiteral("3"));
+            QCOMPARE(o.p.PaginaWijziging, std::uint8_t{6});
+            o.gebruiker.VolgendAntwoord(g.antwoord);
+            s.B_ExportFotofinish->click();
+            const QByteArray evt = LeesBestand(finish.filePath(kLynxEvt));
+            QCOMPARE(!evt.isEmpty(), g.geschreven);
+            const QByteArray kop3 = QByteArray::number(FotofinishNummer(*w.honderd)) + ",1,3,";
+            QCOMPARE(evt.contains(kop3), g.serie3InBestand);
+            QCOMPARE(o.p.PaginaWijziging, g.wijziging);
+            QCOMPARE(s.SerieEdit(1)->text(), QStringLiteral("3"));
+            if (g.wijziging == 6) {
+                o.Wis();
+                o.gebruiker.VolgendAntwoord(Antwoord::Nee);
+                o.KlikStap(QStringLiteral("Wedstrijd"));
+                QCOMPARE(o.Getoond(), (std::vector<std::string>{
+                                          "De gegevens zijn gewijzigd, wilt u deze opslaan?"}));
+            }
+        }
     }
 
     // Another folder chosen in the settings while the page shows is the

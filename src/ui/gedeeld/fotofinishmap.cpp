@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,12 +60,17 @@ LifWachter::LifWachter(Verwerk verwerk, QObject* ouder)
     connect(uitstel_, &QTimer::timeout, this, [this] { Controleer(); });
 }
 
-LifWachter::Stand LifWachter::StandVan(const QString& pad) {
+LifWachter::Stand LifWachter::StandVan(const QString& pad, bool* heel) {
     const QFileInfo info(pad);
     QFile f(pad);
     QByteArray som;
+    QByteArray inhoud;
     if (f.open(QIODevice::ReadOnly)) {
-        som = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5);
+        inhoud = f.readAll();
+        som = QCryptographicHash::hash(inhoud, QCryptographicHash::Md5);
+    }
+    if (heel != nullptr) {
+        *heel = inhoud.isEmpty() || inhoud.endsWith('\n') || inhoud.endsWith('\r');
     }
     return {info.size(), info.lastModified().toMSecsSinceEpoch(), som};
 }
@@ -92,12 +98,14 @@ void LifWachter::Stop() {
         wachter_->removePaths(paden);
     }
     gezien_.clear();
+    onaf_.clear();
     map_.clear();
 }
 
 void LifWachter::ZetGezien(const QString& pad) {
     const QString vol = QFileInfo(pad).absoluteFilePath();
     gezien_[vol] = StandVan(vol);
+    onaf_.erase(vol);
 }
 
 void LifWachter::Gewijzigd() {
@@ -119,6 +127,8 @@ void LifWachter::Controleer() {
         return;
     }
     bezig_ = true;
+    bool wachtend = false;
+    const qint64 nu = QDateTime::currentMSecsSinceEpoch();
     const QDir dir(map_);
     for (const QFileInfo& f : dir.entryInfoList({QStringLiteral("*.lif"), QStringLiteral("*.LIF")},
                                                 QDir::Files, QDir::Name)) {
@@ -128,22 +138,38 @@ void LifWachter::Controleer() {
         if (!wachter_->files().contains(pad)) {
             wachter_->addPath(pad);
         }
-        const Stand nu = StandVan(pad);
+        bool heel = true;
+        const Stand stand = StandVan(pad, &heel);
         const auto oud = gezien_.find(pad);
-        if (oud != gezien_.end() && oud->second == nu) {
+        if (oud != gezien_.end() && oud->second == stand) {
             continue;
         }
-        const bool gelezen = verwerk_(pad);
+        if (!heel) {
+            auto [af, nieuw] = onaf_.try_emplace(pad, stand, nu);
+            if (!nieuw && !(af->second.first == stand)) {
+                af->second = {stand, nu};
+            }
+            if (nu - af->second.second < Rusttijd) {
+                wachtend = true;
+                continue;
+            }
+        }
+        onaf_.erase(pad);
+        const Uitkomst uitkomst = verwerk_(pad);
         if (!Actief()) {
             break;
         }
-        if (gelezen) {
-            gezien_[pad] = nu;
-        } else {
+        if (uitkomst == Uitkomst::Uitgesteld) {
             gezien_.erase(pad);
+            wachtend = true;
+        } else {
+            gezien_[pad] = stand;
         }
     }
     bezig_ = false;
+    if (wachtend && Actief() && !uitstel_->isActive()) {
+        uitstel_->start(Herhaaltijd);
+    }
 }
 
 } // namespace zul

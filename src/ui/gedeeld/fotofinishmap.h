@@ -27,14 +27,22 @@ QString FotofinishMap(const HoofdVenster& venster);
 QString KiesFotofinishMap(HoofdVenster& venster);
 
 // Watches a folder for new and changed .lif files. A file is handed to
-// `verwerk` once per change (its size, time and contents are remembered);
-// when `verwerk` returns false (the file could not be read, e.g. while the
-// timing system is still writing it) the file is tried again on its next
-// change. Files present when watching starts count as seen.
+// `verwerk` once per change (its size, time and contents are remembered).
+// Files present when watching starts count as seen.
+//
+// A file whose last line has no line end is taken to be still in the
+// writing: it waits for its next change, or is handed over once it has
+// not changed for `Rusttijd` (a timing system that never ends its last
+// line is still read).
 class LifWachter : public QObject {
     Q_OBJECT
   public:
-    using Verwerk = std::function<bool(const QString& pad)>;
+    enum class Uitkomst {
+        Gelezen,    // done with this state of the file
+        NogNiet,    // cannot be read yet: tried again on its next change
+        Uitgesteld, // not now: tried again on the next round
+    };
+    using Verwerk = std::function<Uitkomst(const QString& pad)>;
     LifWachter(Verwerk verwerk, QObject* ouder);
 
     void Start(const QString& map);
@@ -47,6 +55,10 @@ class LifWachter : public QObject {
     // Milliseconds to wait after a change, so that a burst of writes to
     // one file is read once.
     int Wachttijd = 150;
+    // Milliseconds between rounds while a file waits (put off, or cut off).
+    int Herhaaltijd = 500;
+    // Milliseconds a file with a cut-off last line must stay the same.
+    int Rusttijd = 2000;
 
   private:
     // Size and time of change, and a sum of the contents: a folder shared
@@ -58,7 +70,7 @@ class LifWachter : public QObject {
         QByteArray Som;
         bool operator==(const Stand&) const = default;
     };
-    static Stand StandVan(const QString& pad);
+    static Stand StandVan(const QString& pad, bool* heel = nullptr);
     void Gewijzigd();
     void Controleer();
 
@@ -67,6 +79,8 @@ class LifWachter : public QObject {
     QTimer* uitstel_;
     QString map_;
     std::map<QString, Stand> gezien_;
+    // Files with a cut-off last line: their state and since when (ms).
+    std::map<QString, std::pair<Stand, qint64>> onaf_;
     bool bezig_ = false;
 };
 

@@ -6,21 +6,39 @@
 #include "model/programma.h"
 #include "ui/gedeeld/fotofinishmap.h"
 #include "ui/gedeeld/programmamappen.h"
+#include "ui/gedeeld/verlaatfilter.h"
 #include "ui/hoofdvenster/hoofdvenster.h"
 #include "ui/paginas/serieindelingpagina.h"
 
 namespace zul {
 
+namespace {
+
+constexpr const char* kEerstOpslaan =
+    "De serie-indeling is gewijzigd. Wilt u deze opslaan voordat de startlijsten worden "
+    "geschreven?";
+
+} // namespace
+
 void SerieIndelingPagina::B_ExportFotofinishClick() {
-    // Heats typed but not stored would be missing from the start lists.
-    if (!venster_.SlaGegevensOp()) {
+    if (!RondVerlatenAf()) {
         return;
+    }
+    Programma& p = venster_.programma();
+    // The start lists hold the stored heats. Heats typed but not stored
+    // may be stored first; when not, they stay on the page, still to be
+    // stored (leaving the page asks about them as before).
+    if (p.PaginaWijziging == 6) {
+        switch (p.gebruiker().vraag(Soort::Bevestiging, kEerstOpslaan, Knoppen::JaNeeAnnuleer)) {
+        case Antwoord::Ja: OpslaanSerieIndeling(); break;
+        case Antwoord::Nee: break;
+        default: return;
+        }
     }
     const QString map = KiesFotofinishMap(venster_);
     if (map.isEmpty()) {
         return;
     }
-    Programma& p = venster_.programma();
     QDir().mkpath(map);
     // Writing builds working lists of its own; the rows shown here stay.
     const UitslagenLijst rijen = p.Uitslagen;

@@ -1,15 +1,18 @@
 #pragma once
 // The results page: the performances, winds, qualification marks and
 // places of one event, round or combined-event part, sixteen rows at a
-// time; ranking (F5), storing (F10) and qualification (F7).
+// time; ranking (F5), storing (F10), qualification (F7) and reading the
+// photo-finish results (F8).
 
 #include <array>
 #include <cstdint>
 
 #include <QString>
 
+#include "ui/gedeeld/fotofinishmap.h"
 #include "ui/paginas/pagina.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -19,7 +22,6 @@ namespace zul {
 
 class Programma;
 class TOnderdeel;
-class LifWachter;
 struct LifToewijzing;
 
 // The page TS_Uitslagen. Its numbered controls are kept per row: row r
@@ -65,6 +67,8 @@ class UitslagenPagina : public Pagina {
     QPushButton* L_OpslaanPrestaties;
     QPushButton* L_kwalificatie;
     QPushButton* B_FotofinishInlezen;
+    // Its key (F8), as the other commands of the page have theirs.
+    QAction* A_FotofinishInlezen = nullptr;
 
     int HuidigePagina = 1;
     // A hand-made change of a qualification mark, until it is handled.
@@ -97,9 +101,9 @@ class UitslagenPagina : public Pagina {
     // its heats) into the rows; they are stored with F10 as typed ones.
     void B_FotofinishInlezenClick();
     // A new or changed result file of the watched folder: fills the rows
-    // when it belongs to the shown event and round. False when the file
-    // cannot be read (yet).
-    bool FotofinishBestandGewijzigd(const QString& pad);
+    // when it belongs to the shown event and round. Put off while a field
+    // holds a text not taken in yet, so that typing is never undone.
+    LifWachter::Uitkomst FotofinishBestandGewijzigd(const QString& pad);
     // Watches the photo-finish folder while this page is shown.
     LifWachter* FotofinishWachter() const { return wachter_; }
 
@@ -137,6 +141,9 @@ class UitslagenPagina : public Pagina {
     // Starts or stops watching as the page is shown or left.
     void WachtOpFotofinish();
     bool HoortBijGetoond(const LifToewijzing& t) const;
+    // Whether the field with the focus holds a text its row does not have
+    // (half typed, or not yet valid).
+    bool InvoerOnderweg() const;
     // Fills the rows with the results of `t` and marks the page changed;
     // returns the number of rows filled.
     int VulMetFotofinish(const LifToewijzing& t);

@@ -4,15 +4,19 @@
 #include <algorithm>
 #include <optional>
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 
 #include "io/fotofinish.h"
 #include "model/programma.h"
 #include "ui/dialogen/instellingendialoog.h"
+#include "ui/gedeeld/controls.h"
 #include "ui/gedeeld/fotofinishmap.h"
 #include "ui/hoofdvenster/hoofdvenster.h"
 #include "ui/paginas/uitslagenpagina.h"
@@ -113,13 +117,32 @@ QString Regels(int n) {
     return QString::number(n) + (n == 1 ? QStringLiteral(" regel") : QStringLiteral(" regels"));
 }
 
-QString NietGeplaatst(const QString& pad, const std::vector<std::string>& meldingen) {
-    QString tekst = QStringLiteral("Niet alle regels van %1 konden worden ingelezen:")
-                        .arg(QFileInfo(pad).fileName());
-    for (const std::string& m : meldingen) {
-        tekst += QLatin1Char('\n') + QString::fromStdString(m);
+// A report lists this many lines at most: a damaged file of thousands of
+// lines must not fill the screen.
+constexpr std::size_t kMeldingRegels = 20;
+
+QString MeldingRegels(QString tekst, const std::vector<std::string>& meldingen) {
+    const std::size_t getoond = std::min(meldingen.size(), kMeldingRegels);
+    for (std::size_t i = 0; i < getoond; ++i) {
+        tekst += QLatin1Char('\n') + QString::fromStdString(meldingen[i]);
+    }
+    if (meldingen.size() > getoond) {
+        tekst += QStringLiteral("\n\u2026 en nog %1.")
+                     .arg(Regels(static_cast<int>(meldingen.size() - getoond)));
     }
     return tekst;
+}
+
+QString NietGeplaatst(const QString& pad, const std::vector<std::string>& meldingen) {
+    return MeldingRegels(QStringLiteral("Niet alle regels van %1 konden worden ingelezen:")
+                             .arg(QFileInfo(pad).fileName()),
+                         meldingen);
+}
+
+// A result of the shown event whose round or heat is not there.
+QString NietIngelezen(const QString& pad, const std::vector<std::string>& meldingen) {
+    return MeldingRegels(QStringLiteral("%1 is niet ingelezen:").arg(QFileInfo(pad).fileName()),
+                         meldingen);
 }
 
 } // namespace
@@ -129,6 +152,17 @@ void UitslagenPagina::VerbindFotofinish() {
         [this](const QString& pad) { return FotofinishBestandGewijzigd(pad); }, this);
     connect(B_FotofinishInlezen, &QPushButton::clicked, this,
             [this] { B_FotofinishInlezenClick(); });
+    // The key lives on the main window, as F5, F7 and F10 do, and acts
+    // while the button could be clicked.
+    A_FotofinishInlezen = new QAction(QStringLiteral("A_FotofinishInlezen"), this);
+    A_FotofinishInlezen->setObjectName(QStringLiteral("A_FotofinishInlezen"));
+    A_FotofinishInlezen->setShortcut(QKeySequence(Qt::Key_F8));
+    venster_.addAction(A_FotofinishInlezen);
+    connect(A_FotofinishInlezen, &QAction::triggered, this, [this] {
+        if (IsHuidigePagina() && B_FotofinishInlezen->isEnabled()) {
+            B_FotofinishInlezenClick();
+        }
+    });
     connect(venster_.PageControl1, &QStackedWidget::currentChanged, this,
             [this] { WachtOpFotofinish(); });
     // The settings dialog may choose another folder while this page shows.
@@ -148,7 +182,8 @@ void UitslagenPagina::WachtOpFotofinish() {
 
 bool UitslagenPagina::HoortBijGetoond(const LifToewijzing& t) const {
     const TOnderdeel* getoond = Getoond();
-    if (!t.Gevonden || getoond == nullptr || P_AlleUitslagen->isHidden()) {
+    // A file of an event this meet does not have has no record.
+    if (t.Categorie < 0 || getoond == nullptr || P_AlleUitslagen->isHidden()) {
         return false;
     }
     if (RecordVan(p(), t.Categorie, t.Onderdeel, t.SubOnderdeel) == getoond) {
@@ -159,6 +194,23 @@ bool UitslagenPagina::HoortBijGetoond(const LifToewijzing& t) const {
     return std::any_of(t.Leden.begin(), t.Leden.end(), [&](const OnderdeelPositie& lid) {
         return RecordVan(p(), lid.Categorie, lid.Onderdeel, lid.SubOnderdeel) == getoond;
     });
+}
+
+bool UitslagenPagina::InvoerOnderweg() const {
+    int kolom = -1;
+    const int rij = FocusRij(&kolom);
+    const int i = rij < 0 ? -1 : Index(rij);
+    if (i < 0) {
+        return false;
+    }
+    const THUitslagen& u = p().Uitslagen[static_cast<std::size_t>(i)];
+    const Rij& r = Rijen[static_cast<std::size_t>(rij)];
+    switch (kolom) {
+    case 0: return r.Prestatie->text() != Q(u.Prestatie.str());
+    case 1: return r.Wind->text() != Q(u.Wind.str());
+    case 3: return r.Plaats->text() != (u.Plaatsing > 0 ? QString::number(u.Plaatsing) : QString());
+    default: return false; // a mark is taken in as it is typed
+    }
 }
 
 int UitslagenPagina::VulMetFotofinish(const LifToewijzing& t) {
@@ -173,9 +225,30 @@ int UitslagenPagina::VulMetFotofinish(const LifToewijzing& t) {
 void UitslagenPagina::ToonGevuldeRijen() {
     int kolom = -1;
     const int rij = FocusRij(&kolom);
+    auto* veld = rij < 0 ? nullptr : qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    const QString tekst = veld != nullptr ? veld->text() : QString();
+    const int cursor = veld != nullptr ? veld->cursorPosition() : 0;
+    const int begin = veld != nullptr ? veld->selectionStart() : -1;
+    const int lengte = veld != nullptr ? veld->selectionLength() : 0;
     LeegPrestaties();
     VulPrestaties();
     HerstelFocus(rij, kolom);
+    // A field the file left as it was keeps its cursor, so that typing in
+    // it goes on where it was.
+    if (veld == nullptr || QApplication::focusWidget() != veld || veld->text() != tekst) {
+        return;
+    }
+    if (begin >= 0 && lengte > 0) {
+        // The cursor stays at the end of the selection it was at.
+        if (cursor == begin) {
+            veld->setSelection(begin + lengte, -lengte);
+        } else {
+            veld->setSelection(begin, lengte);
+        }
+    } else {
+        veld->deselect();
+        veld->setCursorPosition(cursor);
+    }
 }
 
 void UitslagenPagina::B_FotofinishInlezenClick() {
@@ -208,6 +281,10 @@ void UitslagenPagina::B_FotofinishInlezenClick() {
             continue;
         }
         wachter_->ZetGezien(pad);
+        if (!gelezen->Toewijzing.Gevonden) {
+            meldingen << NietIngelezen(pad, gelezen->Meldingen);
+            continue;
+        }
         series.push_back(gelezen->Toewijzing.Serie);
         gevuld += VulMetFotofinish(gelezen->Toewijzing);
         if (!gelezen->Meldingen.empty()) {
@@ -242,14 +319,26 @@ void UitslagenPagina::B_FotofinishInlezenClick() {
     }
 }
 
-bool UitslagenPagina::FotofinishBestandGewijzigd(const QString& pad) {
+LifWachter::Uitkomst UitslagenPagina::FotofinishBestandGewijzigd(const QString& pad) {
     Programma& pr = p();
     const std::optional<GelezenLif> gelezen = LeesLifBestand(pr, pad);
     if (!gelezen) {
-        return false;
+        return LifWachter::Uitkomst::NogNiet;
     }
     if (!HoortBijGetoond(gelezen->Toewijzing)) {
-        return true;
+        return LifWachter::Uitkomst::Gelezen;
+    }
+    if (!gelezen->Toewijzing.Gevonden) {
+        venster_.DisplayHint(
+            QStringLiteral("Fotofinish: %1 is niet ingelezen.").arg(QFileInfo(pad).fileName()));
+        pr.gebruiker().meld(Soort::Waarschuwing,
+                            NietIngelezen(pad, gelezen->Meldingen).toStdString());
+        return LifWachter::Uitkomst::Gelezen;
+    }
+    // Showing the rows anew would undo a text being typed; the file waits
+    // until the field holds what its row holds.
+    if (InvoerOnderweg()) {
+        return LifWachter::Uitkomst::Uitgesteld;
     }
     const int gevuld = VulMetFotofinish(gelezen->Toewijzing);
     ToonGevuldeRijen();
@@ -260,7 +349,7 @@ bool UitslagenPagina::FotofinishBestandGewijzigd(const QString& pad) {
         pr.gebruiker().meld(Soort::Waarschuwing,
                             NietGeplaatst(pad, gelezen->Meldingen).toStdString());
     }
-    return true;
+    return LifWachter::Uitkomst::Gelezen;
 }
 
 } // namespace zul

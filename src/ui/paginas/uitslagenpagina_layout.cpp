@@ -92,7 +92,7 @@ void UitslagenPagina::MaakControls() {
         Knop(this, "L_kwalificatie", QStringLiteral("Kwalificatie(F7)"),
              QStringLiteral("Bepaal wie naar de volgende ronde gaat en vul die ronde."));
     B_FotofinishInlezen =
-        Knop(this, "B_FotofinishInlezen", QStringLiteral("Fotofinish uitslagen inlezen"),
+        Knop(this, "B_FotofinishInlezen", QStringLiteral("Fotofinish uitslagen inlezen(F8)"),
              QStringLiteral("Lees de uitslagen van de fotofinish van dit onderdeel in; sla ze "
                             "daarna op met F10."));
     for (QWidget* w :
