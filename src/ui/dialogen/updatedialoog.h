@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -108,6 +109,7 @@ class UpdateDialoog : public QDialog {
     std::unique_ptr<HttpClient> eigenHttp_;
     HuidigeVersies versies_;
     bool bezig_ = false;
+    QPointer<QWidget> focusVoorBezig_;
 };
 
 } // namespace zul
