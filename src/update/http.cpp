@@ -72,6 +72,13 @@ std::string HttpFoutTekst(const HttpAntwoord& antwoord, std::string_view wat, st
         return zinBegin + " is groter dan " + Grootte(limiet) + " en wordt daarom niet opgehaald.";
     case HttpUitkomst::Verlopen:
         return "De updateserver reageert niet meer; het ophalen van " + naam + " is afgebroken.";
+    case HttpUitkomst::Verbroken:
+        return "De verbinding met de updateserver werd verbroken voordat " + naam +
+               " helemaal binnen was" + (antwoord.fout.empty() ? "" : " (" + antwoord.fout + ")") +
+               ".";
+    case HttpUitkomst::Doorverwezen:
+        return "De updateserver verwijst voor " + naam +
+               " naar een andere server; die wordt niet gebruikt.";
     case HttpUitkomst::Afgewezen:
         return zinBegin + " kan niet worden opgeslagen" +
                (antwoord.fout.empty() ? "" : " (" + antwoord.fout + ")") + ".";

@@ -17,16 +17,24 @@ enum class HttpUitkomst {
     GeenVerbinding, // no connection, or the address gave no answer
     StatusFout,     // the server answered with an error status
     TeGroot,        // the answer is larger than the limit
-    Verlopen,       // the server stopped sending for longer than allowed
+    Verlopen,       // the server sent too little for longer than allowed
+    Verbroken,      // the connection was closed before the answer was whole
+    Doorverwezen,   // the server sent the request to another server
     Afgewezen,      // the receiver could not take a block (a write failed)
 };
+
+// What must arrive within each wait time, unless the answer ends first.
+inline constexpr std::int64_t kVoortgangBytes = 1024;
 
 struct HttpVerzoek {
     std::string adres;
     // Larger answers are refused, by their announced length or by the
     // bytes that came in.
     std::int64_t limiet = 1024 * 1024;
-    // Milliseconds without a byte after which the transfer is given up.
+    // The transfer is given up when within this many milliseconds no
+    // answer begins, or less than `kVoortgangBytes` arrive and the answer
+    // does not end: a server sending a byte now and then would otherwise
+    // hold the window for ever.
     int wachttijdMs = 30000;
     // The largest block handed to `ontvang` at once.
     std::int64_t blokGrootte = 64 * 1024;

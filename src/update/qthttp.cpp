@@ -12,6 +12,38 @@
 
 namespace zul {
 
+namespace {
+
+int StandaardPoort(const QString& schema) {
+    if (schema == QLatin1String("http")) {
+        return 80;
+    }
+    return schema == QLatin1String("https") ? 443 : -1;
+}
+
+} // namespace
+
+bool MagDoorverwijzen(const std::string& van, const std::string& naar) {
+    const QUrl a(QString::fromStdString(van));
+    const QUrl b = a.resolved(QUrl(QString::fromStdString(naar)));
+    if (!a.isValid() || !b.isValid() || a.host().isEmpty() ||
+        a.host().compare(b.host(), Qt::CaseInsensitive) != 0) {
+        return false;
+    }
+    const QString sa = a.scheme().toLower();
+    const QString sb = b.scheme().toLower();
+    const int pa = a.port(StandaardPoort(sa));
+    const int pb = b.port(StandaardPoort(sb));
+    if (StandaardPoort(sa) < 0 || StandaardPoort(sb) < 0) {
+        return false;
+    }
+    if (sa == sb) {
+        return pa == pb;
+    }
+    // To https only, on its usual port or the one already in use.
+    return sb == QLatin1String("https") && (pb == 443 || pb == pa);
+}
+
 QtHttpClient::QtHttpClient() : net_(std::make_unique<QNetworkAccessManager>()) {
     QNetworkProxyFactory::setUseSystemConfiguration(true);
 }
@@ -27,8 +59,11 @@ HttpAntwoord QtHttpClient::Haal(const HttpVerzoek& verzoek) {
     }
     QNetworkRequest rq(url);
     rq.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("ZUL"));
+    // Every redirect is judged by MagDoorverwijzen.
     rq.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                    QNetworkRequest::NoLessSafeRedirectPolicy);
+                    QNetworkRequest::UserVerifiedRedirectPolicy);
+    // Each hop may take a whole wait time.
+    rq.setMaximumRedirectsAllowed(5);
     // The check file must be the server's current one.
     rq.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
 
@@ -39,6 +74,8 @@ HttpAntwoord QtHttpClient::Haal(const HttpVerzoek& verzoek) {
     klok.setInterval(verzoek.wachttijdMs);
     bool klaar = false;
     std::int64_t totaal = -1;
+    // Bytes since the wait time last began anew.
+    std::int64_t sindsKlok = 0;
     auto stopMet = [&](HttpUitkomst u) {
         if (!klaar) {
             klaar = true;
@@ -60,6 +97,11 @@ HttpAntwoord QtHttpClient::Haal(const HttpVerzoek& verzoek) {
                 return;
             }
             a.ontvangen += blok.size();
+            sindsKlok += blok.size();
+            if (sindsKlok >= kVoortgangBytes) {
+                sindsKlok = 0;
+                klok.start();
+            }
             bool stop = false;
             const std::string_view stuk(blok.constData(), static_cast<std::size_t>(blok.size()));
             if (verzoek.ontvang && !verzoek.ontvang(stuk, stop)) {
@@ -76,9 +118,26 @@ HttpAntwoord QtHttpClient::Haal(const HttpVerzoek& verzoek) {
         }
     };
     QObject::connect(&klok, &QTimer::timeout, &lus, [&] { stopMet(HttpUitkomst::Verlopen); });
+    QObject::connect(reply.get(), &QNetworkReply::redirected, &lus, [&](const QUrl& naar) {
+        if (klaar) {
+            return;
+        }
+        if (!MagDoorverwijzen(verzoek.adres, naar.toString().toStdString())) {
+            stopMet(HttpUitkomst::Doorverwezen);
+            return;
+        }
+        emit reply->redirectAllowed();
+    });
     QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &lus, [&] {
+        if (klaar) {
+            return;
+        }
+        // The answer began: that counts as progress.
         klok.start();
-        if (klaar || statusFout()) {
+        sindsKlok = 0;
+        // Nothing of an error page is read, however long it is.
+        if (statusFout()) {
+            stopMet(HttpUitkomst::StatusFout);
             return;
         }
         const QVariant lengte = reply->header(QNetworkRequest::ContentLengthHeader);
@@ -90,10 +149,14 @@ HttpAntwoord QtHttpClient::Haal(const HttpVerzoek& verzoek) {
         }
     });
     QObject::connect(reply.get(), &QNetworkReply::readyRead, &lus, [&] {
-        klok.start();
-        if (!klaar && !statusFout()) {
-            lees();
+        if (klaar) {
+            return;
         }
+        if (statusFout()) {
+            stopMet(HttpUitkomst::StatusFout);
+            return;
+        }
+        lees();
     });
     QObject::connect(reply.get(), &QNetworkReply::finished, &lus, [&] {
         if (!klaar) {
@@ -101,6 +164,10 @@ HttpAntwoord QtHttpClient::Haal(const HttpVerzoek& verzoek) {
                 a.uitkomst = HttpUitkomst::StatusFout;
             } else if (reply->error() != QNetworkReply::NoError) {
                 a.fout = reply->errorString().toStdString();
+                // Once the answer began, a connection was made.
+                if (a.status != 0 || a.ontvangen > 0) {
+                    a.uitkomst = HttpUitkomst::Verbroken;
+                }
             } else {
                 lees();
                 if (!klaar) {

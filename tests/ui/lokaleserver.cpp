@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <memory>
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace zul::test {
 
@@ -52,7 +54,7 @@ void LokaleServer::ZetDoorverwijzing(const QString& pad, const QString& naar) {
     Antwoord a;
     a.soort = Antwoord::Doorverwijzing;
     a.status = 302;
-    a.inhoud = (Adres() + naar.mid(1)).toUtf8();
+    a.inhoud = (naar.startsWith(QLatin1Char('/')) ? Adres() + naar.mid(1) : naar).toUtf8();
     antwoorden_.insert(pad, a);
 }
 
@@ -67,6 +69,19 @@ void LokaleServer::ZetGroot(const QString& pad, qint64 bytes, bool aangekondigd)
     a.soort = Antwoord::Groot;
     a.bytes = bytes;
     a.aangekondigd = aangekondigd;
+    antwoorden_.insert(pad, a);
+}
+
+void LokaleServer::ZetStroom(const QString& pad, int status, qint64 aangekondigd, int blok,
+                             int intervalMs, int duurMs) {
+    Antwoord a;
+    a.soort = Antwoord::Stroom;
+    a.status = status;
+    a.bytes = blok;
+    a.aangekondigd = aangekondigd >= 0;
+    a.inhoud = QByteArray::number(aangekondigd);
+    a.intervalMs = intervalMs;
+    a.duurMs = duurMs;
     antwoorden_.insert(pad, a);
 }
 
@@ -127,6 +142,23 @@ void LokaleServer::Beantwoord(QTcpSocket* s, const QString& pad) {
         const QByteArray tekst = "fout " + QByteArray::number(a.status) + "\n";
         s->write(kop(a.status, tekst.size()) + tekst);
         break;
+    }
+    case Antwoord::Stroom: {
+        s->write(kop(a.status, a.aangekondigd ? a.inhoud.toLongLong() : -1));
+        // The timer belongs to the socket: it ends with the connection.
+        auto* klok = new QTimer(s);
+        auto begin = std::make_shared<QElapsedTimer>();
+        begin->start();
+        connect(klok, &QTimer::timeout, s, [s, klok, begin, a] {
+            if (begin->elapsed() >= a.duurMs) {
+                klok->stop();
+                s->disconnectFromHost();
+                return;
+            }
+            s->write(QByteArray(static_cast<qsizetype>(a.bytes), 'x'));
+        });
+        klok->start(a.intervalMs);
+        return;
     }
     case Antwoord::Groot: {
         s->write(kop(200, a.aangekondigd ? a.bytes : -1));

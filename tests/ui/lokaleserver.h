@@ -1,8 +1,8 @@
 #pragma once
 // A small HTTP/1.1 server on 127.0.0.1 for the update tests: serves
 // prepared files by path, records every path asked for, and can answer a
-// path with an error status, a redirect, with silence, or with more bytes
-// than it announced. It runs on the test's own event loop.
+// path with an error status, a redirect, with silence, with more bytes
+// than it announced, or with a slow stream. It runs on the test's own event loop.
 
 #include <QByteArray>
 #include <QHash>
@@ -32,7 +32,8 @@ class LokaleServer : public QObject {
     void Zet(const QString& pad, const QByteArray& inhoud);
     // An answer of that status with a short text body.
     void ZetStatus(const QString& pad, int status);
-    // A redirect (302) to another path of this server.
+    // A redirect (302) to another path of this server ("/..."), or to a
+    // whole address.
     void ZetDoorverwijzing(const QString& pad, const QString& naar);
     // Takes the request and never answers.
     void ZetStil(const QString& pad);
@@ -40,17 +41,25 @@ class LokaleServer : public QObject {
     // false) without any length, up to the closing of the connection.
     void ZetGroot(const QString& pad, qint64 bytes, bool aangekondigd);
 
+    // That status with `aangekondigd` as its length (-1: none), then
+    // `blok` bytes every `intervalMs` until `duurMs` have passed, when the
+    // connection is closed.
+    void ZetStroom(const QString& pad, int status, qint64 aangekondigd, int blok, int intervalMs,
+                   int duurMs);
+
     // The paths of the requests, in the order they came.
     const QStringList& Verzoeken() const { return verzoeken_; }
     void WisVerzoeken() { verzoeken_.clear(); }
 
   private:
     struct Antwoord {
-        enum Soort { Bestand, Status, Stil, Groot, Doorverwijzing } soort = Bestand;
+        enum Soort { Bestand, Status, Stil, Groot, Doorverwijzing, Stroom } soort = Bestand;
         QByteArray inhoud;
         int status = 200;
         qint64 bytes = 0;
         bool aangekondigd = true;
+        int intervalMs = 0;
+        int duurMs = 0;
     };
     void NieuweVerbinding();
     void Lees(QTcpSocket* s);

@@ -4,6 +4,7 @@
 // a check file can go wrong.
 #include <memory>
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -523,17 +524,39 @@ class UpdateTest : public QObject {
             << 3
             << QStringLiteral("De updateserver gaf foutcode 404 bij het ophalen van het "
                               "controlebestand.");
+        QTest::newRow("foutcode met eindeloze inhoud")
+            << 4
+            << QStringLiteral("De updateserver gaf foutcode 500 bij het ophalen van het "
+                              "controlebestand.");
+        QTest::newRow("druppelende server")
+            << 5
+            << QStringLiteral("De updateserver reageert niet meer; het ophalen van het "
+                              "controlebestand is afgebroken.");
+        QTest::newRow("doorverwezen naar een andere server")
+            << 6
+            << QStringLiteral("De updateserver verwijst voor het controlebestand naar een "
+                              "andere server; die wordt niet gebruikt.");
     }
     void mislukteControle() {
         QFETCH(int, geval);
         QFETCH(QString, melding);
         UpdateOpstelling u;
+        // Another port of the loopback address is another server.
+        LokaleServer ander;
+        QVERIFY(ander.Start());
+        ander.Zet(kCheck, "categorieen:40\n");
         u.d->Wachttijd = 300;
         Schrijf(u.d->ControleBestandPad(), "ZUL:1151\n");
+        // The streams last far longer than the wait time.
         switch (geval) {
         case 0: u.server.ZetGroot(kCheck, 1024 * 1024 + 1, true); break;
         case 1: u.server.ZetGroot(kCheck, 1024 * 1024 + 1, false); break;
         case 2: u.server.ZetStil(kCheck); break;
+        case 4: u.server.ZetStroom(kCheck, 500, -1, 64 * 1024, 5, 10000); break;
+        case 5: u.server.ZetStroom(kCheck, 200, 100000, 1, 50, 10000); break;
+        case 6:
+            u.server.ZetDoorverwijzing(kCheck, ander.Adres() + QStringLiteral("zulcheck.txt"));
+            break;
         default: break;
         }
         QElapsedTimer klok;
@@ -545,7 +568,43 @@ class UpdateTest : public QObject {
         QCOMPARE(Lees(u.d->ControleBestandPad()), QByteArray());
         QCOMPARE(u.d->L_Status->text(), QString::fromLatin1(kGereed));
         QCOMPARE(u.server.Verzoeken(), QStringList{kCheck});
+        QVERIFY(ander.Verzoeken().isEmpty());
         QVERIFY(u.d->B_Controle->isEnabled());
+    }
+
+    // The size shown for the program is asked once per check, so that
+    // many program lines against a stalled server wait only once.
+    void programmaGrootteEenKeerGevraagd() {
+        UpdateOpstelling u;
+        u.d->Wachttijd = 300;
+        u.server.ZetStil(QStringLiteral("/zul"));
+        QElapsedTimer klok;
+        klok.start();
+        u.Controle("ZUL:1151\nZUL:1152\nZUL:1153\nZUL:1154\nZUL:1155\n");
+        QVERIFY2(klok.elapsed() < 4 * u.d->Wachttijd, qPrintable(QString::number(klok.elapsed())));
+        QCOMPARE(u.server.Verzoeken(), (QStringList{kCheck, QStringLiteral("/zul")}));
+        QCOMPARE(u.Bijschriften().size(), 5);
+        for (const QString& b : u.Bijschriften()) {
+            QVERIFY2(b.endsWith(QStringLiteral(" size: 1024")), qPrintable(b));
+        }
+    }
+
+    // The keyboard focus is back where it was once a run ends.
+    void focusNaControleEnUpdate() {
+        UpdateOpstelling u;
+        u.server.Zet(kCheck, "onderdelen:40\n");
+        QApplication::setActiveWindow(u.d);
+        u.d->B_Controle->setFocus();
+        QTest::keyClick(u.d->B_Controle, Qt::Key_Space);
+        VerwerkGebeurtenissen();
+        QCOMPARE(u.d->ALV_Update->topLevelItemCount(), 1);
+        QCOMPARE(QApplication::focusWidget(), u.d->B_Controle);
+        // A download that fails leaves the window open.
+        u.d->B_Update->setFocus();
+        QTest::keyClick(u.d->B_Update, Qt::Key_Space);
+        VerwerkGebeurtenissen();
+        QCOMPARE(u.o.Getoond().size(), std::size_t{1});
+        QCOMPARE(QApplication::focusWidget(), u.d->B_Update);
     }
 
     void geenServer() {
@@ -589,6 +648,18 @@ class UpdateTest : public QObject {
             << 2
             << QStringLiteral("Er kan geen verbinding worden gemaakt met de updateserver om "
                               "onderdelen.zdl op te halen");
+        QTest::newRow("foutcode met eindeloze inhoud")
+            << 3
+            << QStringLiteral("De updateserver gaf foutcode 404 bij het ophalen van "
+                              "onderdelen.zdl. Er is niets bijgewerkt.");
+        QTest::newRow("druppelende server")
+            << 4
+            << QStringLiteral("De updateserver reageert niet meer; het ophalen van "
+                              "onderdelen.zdl is afgebroken. Er is niets bijgewerkt.");
+        QTest::newRow("verbroken voor het einde")
+            << 5
+            << QStringLiteral("De verbinding met de updateserver werd verbroken voordat "
+                              "onderdelen.zdl helemaal binnen was");
     }
     void mislukteDownload() {
         QFETCH(int, geval);
@@ -598,13 +669,20 @@ class UpdateTest : public QObject {
         u.d->LimietDownload = 1000;
         u.Controle("onderdelen:40\n");
         const QByteArray oud = Lees(u.Sysfiles("onderdelen.zdl"));
+        const QString pad = QStringLiteral("/onderdelen.zdl");
         switch (geval) {
-        case 0: u.server.ZetGroot(QStringLiteral("/onderdelen.zdl"), 5000, false); break;
-        case 1: u.server.ZetStil(QStringLiteral("/onderdelen.zdl")); break;
-        default: u.server.Stop(); break;
+        case 0: u.server.ZetGroot(pad, 5000, false); break;
+        case 1: u.server.ZetStil(pad); break;
+        case 2: u.server.Stop(); break;
+        case 3: u.server.ZetStroom(pad, 404, -1, 64 * 1024, 5, 10000); break;
+        case 4: u.server.ZetStroom(pad, 200, -1, 1, 50, 10000); break;
+        default: u.server.ZetStroom(pad, 200, 900, 100, 10, 30); break;
         }
         u.o.Wis();
+        QElapsedTimer klok;
+        klok.start();
         u.Klik(u.d->B_Update);
+        QVERIFY(klok.elapsed() < 5000);
         QCOMPARE(u.o.Getoond().size(), std::size_t{1});
         QVERIFY2(QString::fromStdString(u.o.Getoond().front()).startsWith(melding),
                  u.o.Getoond().front().c_str());

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -62,7 +63,7 @@ class UpdateDialoog : public QDialog {
     // install); an installed program's new file is kept in GebruikersMap.
     std::function<bool(const QString& map)> MapBeschrijfbaar;
     QString GebruikersMap;
-    int Wachttijd = 30000; // ms without a byte before a transfer is given up
+    int Wachttijd = 30000; // ms without progress before a transfer is given up
     std::int64_t LimietControleBestand = static_cast<std::int64_t>(kGrootsteControleBestand);
     std::int64_t LimietDownload = static_cast<std::int64_t>(kGrootsteDownload);
 
@@ -108,6 +109,7 @@ class UpdateDialoog : public QDialog {
     std::unique_ptr<HttpClient> eigenHttp_;
     HuidigeVersies versies_;
     bool bezig_ = false;
+    QPointer<QWidget> focusVoorBezig_;
 };
 
 } // namespace zul

@@ -1,4 +1,6 @@
 // The check against the update folder and the update of the first entry.
+#include <optional>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -73,6 +75,12 @@ void UpdateDialoog::ZetStatus(const QString& tekst) {
 
 void UpdateDialoog::Bezig(bool bezig) {
     bezig_ = bezig;
+    // Disabling the focused button leaves the dialog without focus; it
+    // returns where it was, so the keyboard can go on.
+    if (bezig) {
+        QWidget* f = QApplication::focusWidget();
+        focusVoorBezig_ = f != nullptr && f->window() == this ? f : nullptr;
+    }
     for (QWidget* w : std::initializer_list<QWidget*>{B_Controle, B_Update, Button2, ALV_Update}) {
         w->setEnabled(!bezig);
     }
@@ -80,6 +88,9 @@ void UpdateDialoog::Bezig(bool bezig) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
     } else {
         QApplication::restoreOverrideCursor();
+        if (focusVoorBezig_ && focusVoorBezig_->isEnabled() && isVisible()) {
+            focusVoorBezig_->setFocus(Qt::OtherFocusReason);
+        }
     }
 }
 
@@ -143,8 +154,18 @@ void UpdateDialoog::ControleerVersienummers() {
     }
     std::vector<UpdateRegel> regels;
     const QString zul = UpdateMap() + QString::fromLatin1(kProgrammaBestand);
+    // Asked once per check: a check file of many program lines against a
+    // slow server would otherwise wait once per line.
+    std::optional<long long> grootte;
     zul::ControleerVersienummers(
-        p, inhoud, versies_, [this, &zul] { return GetFileSize(zul); }, regels);
+        p, inhoud, versies_,
+        [this, &zul, &grootte] {
+            if (!grootte) {
+                grootte = GetFileSize(zul);
+            }
+            return *grootte;
+        },
+        regels);
     // Rows listed before a failure stay.
     for (const UpdateRegel& r : regels) {
         VoegRegelToe(r);
