@@ -57,6 +57,13 @@ HttpAntwoord QtHttpClient::Haal(const HttpVerzoek& verzoek) {
         a.fout = "ongeldig adres";
         return a;
     }
+    // Only the web: a file: or other address would read from this computer
+    // or elsewhere in ways the update was never meant to.
+    const QString schema = url.scheme().toLower();
+    if (schema != QLatin1String("http") && schema != QLatin1String("https")) {
+        a.fout = "alleen adressen met http:// of https:// worden gebruikt";
+        return a;
+    }
     QNetworkRequest rq(url);
     rq.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("ZUL"));
     // Every redirect is judged by MagDoorverwijzen.

@@ -69,6 +69,23 @@ class InstellingenTest : public QObject {
         });
         o.KlikHoofdMenu(QStringLiteral("Instellingen"));
         QCOMPARE(o.p.Instellingen.UpdateMap, std::string(kStandaardUpdateMap));
+
+        // Not a web address: said, and nothing of the dialog taken over.
+        bool open = false;
+        BijDialoog<InstellingenDialoog>([&open](InstellingenDialoog* d) {
+            d->SpinEdit1->setValue(3);
+            d->E_UpdateMap->setText(QStringLiteral("file:///etc/"));
+            QTest::mouseClick(d->Button1, Qt::LeftButton);
+            open = d->isVisible();
+            d->reject();
+        });
+        o.KlikHoofdMenu(QStringLiteral("Instellingen"));
+        QVERIFY(open);
+        QCOMPARE(o.Getoond(),
+                 std::vector<std::string>{
+                     "Het adres voor de online update moet met http:// of https:// beginnen."});
+        QCOMPARE(o.p.Instellingen.UpdateMap, std::string(kStandaardUpdateMap));
+        QCOMPARE(o.p.Instellingen.AutosaveInterval, 10);
     }
 
     void toepassenEnAftellen() {

@@ -607,6 +607,69 @@ class UpdateTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), u.d->B_Update);
     }
 
+    // Only web addresses are fetched: a file: address never reads this
+    // computer's files.
+    void alleenWebadressen() {
+        UpdateOpstelling u;
+        QTemporaryDir schijf;
+        Schrijf(schijf.filePath(QStringLiteral("zulcheck.txt")), "categorieen:99\ninfo:van schijf\n");
+        u.o.p.Instellingen.UpdateMap = QUrl::fromLocalFile(schijf.path() + '/').toString().toStdString();
+        u.Klik(u.d->B_Controle);
+        QVERIFY(u.Bijschriften().isEmpty());
+        QVERIFY(!Lees(u.d->ControleBestandPad()).contains("van schijf"));
+        QCOMPARE(u.o.Getoond().size(), std::size_t{1});
+        QVERIFY2(u.o.Getoond().front().find("http://") != std::string::npos,
+                 u.o.Getoond().front().c_str());
+    }
+
+    // An installed program never writes into the installation: neither its
+    // program file nor its reference files, even where a folder can be
+    // written (as root, or an install owned by the user).
+    void geinstalleerdeReferentiebestanden() {
+        UpdateOpstelling u;
+        u.d->Geinstalleerd = true;
+        const QByteArray oud = Lees(u.Sysfiles("onderdelen.zdl"));
+        u.server.Zet(QStringLiteral("/onderdelen.zdl"), Catalogus(40, "Kogelstoten"));
+        u.Controle("onderdelen:40\n");
+        QCOMPARE(u.Bijschriften().size(), 1);
+        u.server.WisVerzoeken();
+        u.o.Wis();
+        u.Klik(u.d->B_Update);
+        QVERIFY(u.server.Verzoeken().isEmpty());
+        QCOMPARE(Lees(u.Sysfiles("onderdelen.zdl")), oud);
+        QCOMPARE(u.o.Getoond().size(), std::size_t{1});
+        QVERIFY(u.o.Getoond().front().find("pakketbeheer") != std::string::npos);
+        QVERIFY(u.gestart.isEmpty());
+
+        Sleutelpaar maker;
+        u.d->Sleutel = maker.Publiek();
+        u.d->GebruikersMap = u.o.ProgrammaMap() + QStringLiteral("gebruiker");
+        const QByteArray nieuw("nieuw programma");
+        u.server.Zet(QStringLiteral("/zul"), nieuw);
+        u.server.Zet(QStringLiteral("/zul.sig"), maker.Onderteken(nieuw));
+        u.Controle("ZUL:1151\n");
+        u.Klik(u.d->B_Update);
+        QCOMPARE(Lees(u.d->ProgrammaPad), QByteArray("oud programma"));
+        QCOMPARE(Lees(u.d->GebruikersMap + QStringLiteral("/zul")), nieuw);
+        QVERIFY(u.gestart.isEmpty());
+    }
+
+    // Enter in the list of entries starts nothing: no new check that would
+    // empty the list and its ticks.
+    void enterInDeLijst() {
+        UpdateOpstelling u;
+        u.Controle("categorieen:99\nonderdelen:99\n");
+        QCOMPARE(u.Bijschriften().size(), 2);
+        u.d->ALV_Update->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+        u.server.WisVerzoeken();
+        u.d->ALV_Update->setFocus();
+        QTest::keyClick(u.d->ALV_Update, Qt::Key_Return);
+        VerwerkGebeurtenissen();
+        QVERIFY(u.server.Verzoeken().isEmpty());
+        QCOMPARE(u.Bijschriften().size(), 2);
+        QCOMPARE(u.d->ALV_Update->topLevelItem(1)->checkState(0), Qt::Unchecked);
+    }
+
     void geenServer() {
         UpdateOpstelling u;
         u.server.Stop();

@@ -16,6 +16,11 @@
 #include "ui/hoofdvenster/hoofdvenster.h"
 
 namespace zul {
+
+namespace {
+constexpr const char* kUpdateMapGeenWebadres =
+    "Het adres voor de online update moet met http:// of https:// beginnen.";
+} // namespace
 namespace {
 
 std::uint8_t Vinkje(const QCheckBox* b) { return b->isChecked() ? 1 : 0; }
@@ -161,6 +166,16 @@ void InstellingenDialoog::FormActivate() {
 
 void InstellingenDialoog::Button1Click() {
     Programma& p = venster_.programma();
+    // The update only fetches from the web; nothing is taken over while
+    // the address is something else.
+    const QString updateMap = E_UpdateMap->text().trimmed();
+    if (!updateMap.isEmpty() &&
+        !updateMap.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) &&
+        !updateMap.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) {
+        p.gebruiker().meld(Soort::Waarschuwing, kUpdateMapGeenWebadres);
+        E_UpdateMap->setFocus();
+        return;
+    }
     TInstellingen& i = p.Instellingen;
     i.AutosaveInterval = SpinEdit1->value();
     i.PrintMargeHorizontaal = SpinEdit2->value();
@@ -171,10 +186,7 @@ void InstellingenDialoog::Button1Click() {
     i.PrintSortering = static_cast<std::uint8_t>(std::max(0, ComboBox1->currentIndex()));
     i.LiveUitslagenMap = E_LiveUitslagenMap->text().trimmed().toStdString();
     i.FotofinishMap = E_FotofinishMap->text().trimmed().toStdString();
-    i.UpdateMap = E_UpdateMap->text().trimmed().toStdString();
-    if (i.UpdateMap.empty()) {
-        i.UpdateMap = kStandaardUpdateMap;
-    }
+    i.UpdateMap = updateMap.isEmpty() ? std::string(kStandaardUpdateMap) : updateMap.toStdString();
     if (!SchrijfInstellingen(i, Pad(venster_.mappen().Instellingen))) {
         p.gebruiker().meld(Soort::Gewoon, kInstellingenOpslaanMislukt);
     }

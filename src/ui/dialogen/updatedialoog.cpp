@@ -123,6 +123,7 @@ UpdateDialoog::UpdateDialoog(HoofdVenster& venster)
     };
     Beeindig = [] { QCoreApplication::exit(0); };
     MapBeschrijfbaar = [](const QString& map) { return ProgrammaMappen::IsBeschrijfbaar(map); };
+    Geinstalleerd = venster.mappen().InGebruikersMap;
     GebruikersMap = venster.mappen().InGebruikersMap
                         ? BeschrijfbareMap()
                         : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -167,6 +168,9 @@ void UpdateDialoog::MaakLayout() {
     ALV_Update->setRootIsDecorated(false);
     ALV_Update->setUniformRowHeights(false);
     ALV_Update->setWordWrap(true);
+    // Rows grow with their details: scrolled by pixels, the end of a tall
+    // row can be read too.
+    ALV_Update->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     ALV_Update->header()->setStretchLastSection(true);
     // Room for a few entries with their texts, however small the window.
     ALV_Update->setMinimumHeight(ALV_Update->fontMetrics().height() * 12);
@@ -176,6 +180,12 @@ void UpdateDialoog::MaakLayout() {
             [this] { ALV_Update->doItemsLayout(); });
     B_Update = Maak<QPushButton>(this, "B_Update", QStringLiteral("Start update"));
     Button2 = Maak<QPushButton>(this, "Button2", QStringLiteral("Close"));
+    // Enter in the list must not start a new check (which empties the list
+    // and its ticks) or an update: only a button the user chose runs.
+    for (QPushButton* knop : {B_Controle, B_Update, Button2}) {
+        knop->setAutoDefault(false);
+        knop->setDefault(false);
+    }
     LB_Hulp = Maak<QListWidget>(this, "LB_Hulp");
     LB_Hulp->hide();
 

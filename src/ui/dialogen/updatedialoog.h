@@ -63,6 +63,10 @@ class UpdateDialoog : public QDialog {
     // install); an installed program's new file is kept in GebruikersMap.
     std::function<bool(const QString& map)> MapBeschrijfbaar;
     QString GebruikersMap;
+    // An installed program (its folders in the user's data folder): its
+    // program and reference files belong to the system's package manager,
+    // even where a folder happens to be writable.
+    bool Geinstalleerd = false;
     int Wachttijd = 30000; // ms without progress before a transfer is given up
     std::int64_t LimietControleBestand = static_cast<std::int64_t>(kGrootsteControleBestand);
     std::int64_t LimietDownload = static_cast<std::int64_t>(kGrootsteDownload);

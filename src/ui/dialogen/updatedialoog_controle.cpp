@@ -22,6 +22,9 @@ namespace {
 constexpr const char* kControleBestandNaam = "het controlebestand";
 constexpr const char* kBestandGedownload =
     "Bestand is gedownload, het programma wordt opnieuw gestart";
+constexpr const char* kReferentieGeinstalleerd =
+    "Dit programma is geinstalleerd: de referentiebestanden worden bijgewerkt door het "
+    "pakketbeheer van het systeem. Er is niets bijgewerkt.";
 constexpr const char* kHerstartOpslaanVraag =
     "De wedstrijd heeft wijzigingen die nog niet zijn opgeslagen. Wilt u de wedstrijd opslaan "
     "voordat het programma opnieuw wordt gestart?";
@@ -254,7 +257,7 @@ void UpdateDialoog::ZULupdate() {
     Installatie klaar;
     if (naam == kProgrammaBestand) {
         const QString programmaMap = QFileInfo(ProgrammaPad).absolutePath();
-        const bool beschrijfbaar = MapBeschrijfbaar(programmaMap);
+        const bool beschrijfbaar = !Geinstalleerd && MapBeschrijfbaar(programmaMap);
         const QString gebruikersMap = MetScheiding(GebruikersMap);
         const QString opvang = beschrijfbaar ? MetScheiding(programmaMap) : gebruikersMap;
         QDir().mkpath(opvang);
@@ -272,6 +275,11 @@ void UpdateDialoog::ZULupdate() {
         QFile::remove(handtekening);
         klaar = InstalleerProgramma(Pad(tijdelijk), sig, Sleutel, Pad(ProgrammaPad), beschrijfbaar,
                                     Pad(gebruikersMap));
+    } else if (Geinstalleerd) {
+        // The reference files of an installed program lie in the
+        // installation's own folder, which only the package manager writes.
+        g.meld(Soort::Informatie, kReferentieGeinstalleerd);
+        return;
     } else {
         const std::string doel = UpdateDoel(naam, Pad(QFileInfo(ProgrammaPad).absolutePath() + '/'),
                                             Pad(venster_.mappen().Sysfiles));
