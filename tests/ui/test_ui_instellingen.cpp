@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
@@ -86,6 +87,25 @@ class InstellingenTest : public QObject {
                      "Het adres voor de online update moet met http:// of https:// beginnen."});
         QCOMPARE(o.p.Instellingen.UpdateMap, std::string(kStandaardUpdateMap));
         QCOMPARE(o.p.Instellingen.AutosaveInterval, 10);
+    }
+
+    // The file menu without a mouse: arrow keys choose, Enter runs.
+    void menuMetHetToetsenbord() {
+        Opstelling o;
+        bool geopend = false;
+        BijDialoog<InstellingenDialoog>([&geopend](InstellingenDialoog* d) {
+            geopend = true;
+            d->reject();
+        });
+        QListWidget* menu = o.venster->LV_HoofdMenu;
+        menu->setFocus();
+        menu->setCurrentRow(0);
+        for (int i = 0; i < 7; ++i) {
+            QTest::keyClick(menu, Qt::Key_Down);
+        }
+        QCOMPARE(menu->currentItem()->text(), QStringLiteral("Instellingen"));
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_VERIFY(geopend);
     }
 
     void toepassenEnAftellen() {

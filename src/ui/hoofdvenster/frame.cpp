@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -88,6 +89,25 @@ void HoofdVenster::FormKeyDown(QKeyEvent* event, bool& afgehandeld) {
 
 void HoofdVenster::FormKeyPress(QKeyEvent* event, bool& afgehandeld) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Enter in a menu runs its current item, as a click does, so that
+        // the menus can be used without a mouse.
+        for (QListWidget* menu : {LV_HoofdMenu, LV_ContextMenu}) {
+            if (focusWidget() == menu && menu->currentItem() != nullptr) {
+                menu->setCurrentItem(menu->currentItem(), QItemSelectionModel::ClearAndSelect);
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, menu] {
+                        if (menu == LV_HoofdMenu) {
+                            LV_HoofdMenuClick();
+                        } else {
+                            LV_ContextMenuClick();
+                        }
+                    },
+                    Qt::QueuedConnection);
+                afgehandeld = true;
+                return;
+            }
+        }
         // Enter on a focused push button presses it, as on any form: an
         // official who tabs to "Toevoegen" and presses Enter stores.
         if (auto* knop = qobject_cast<QPushButton*>(focusWidget());
