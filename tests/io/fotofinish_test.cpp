@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "io/meetbestand.h"
+#include "model/categoriebeheer.h"
 #include "support/fotofinishwedstrijd.h"
 #include "support/scripted_gebruiker.h"
 
@@ -169,6 +170,96 @@ TEST_F(FotofinishTest, MergedFirstRoundsRunAsOneRace) {
     EXPECT_EQ(t.Leden.size(), 2u);
     EXPECT_EQ(SlaLifOp(p, t), 1);
     EXPECT_EQ(sprint.Prestaties[0]->Prestatie.str(), "12.51");
+}
+
+// How a record of a merge group is made: a plain event, a part of a
+// combined event or the final of an event, each with one athlete in heat 1.
+enum class Lid { Gewoon, Deel, Finale };
+
+TOnderdeel& MaakLid(TCategorie& c, Lid soort, std::int32_t nummer, int baan) {
+    TOnderdeel& e =
+        test::FfOnderdeel(c, soort == Lid::Deel ? "Vierkamp" : "60m",
+                          soort == Lid::Deel ? Type::Meerkamp : Type::Sprint, 2, "10.00");
+    if (soort == Lid::Gewoon) {
+        test::FfInschrijving(e, nummer, 1, baan);
+        return e;
+    }
+    if (soort == Lid::Deel) {
+        e.IsMeerkamp = 1;
+        e.Onderdelen.push_back(std::make_unique<TOnderdeel>("60m"));
+        e.Onderdelen.back()->TypeOnderdeel = Type::Sprint;
+        e.Onderdelen.back()->IsMeerkamp = 1;
+        e.Onderdelen.back()->Prestatiegrootheid = 2;
+    } else {
+        e.Finale = 1;
+        e.TypeSeries = 1;
+        VoegRondeToe(e, Ronde::Finale);
+    }
+    e.Onderdelen[0]->Tijdstippen[0] = "10.00";
+    test::FfInschrijving(e, nummer, 0, 0);
+    test::FfInschrijving(*e.Onderdelen[0], nummer, 1, baan);
+    return *e.Onderdelen[0];
+}
+
+std::size_t Aantal(const std::string& tekst, const std::string& deel) {
+    std::size_t n = 0;
+    for (auto i = tekst.find(deel); i != std::string::npos; i = tekst.find(deel, i + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+// Merged records run as one race whatever they are: every entry goes out
+// once, the race keeps its number when the categories move, and a result
+// read before or after the move reaches the entries of both.
+TEST(FotofinishSamenvoegen, AMergeGroupIsOneRaceWithAStableNumber) {
+    const std::pair<Lid, Lid> gevallen[] = {
+        {Lid::Gewoon, Lid::Gewoon}, {Lid::Deel, Lid::Gewoon},   {Lid::Gewoon, Lid::Deel},
+        {Lid::Deel, Lid::Deel},     {Lid::Finale, Lid::Gewoon}, {Lid::Gewoon, Lid::Finale},
+    };
+    for (const auto& [eerste, tweede] : gevallen) {
+        SCOPED_TRACE(static_cast<int>(eerste) * 10 + static_cast<int>(tweede));
+        test::ScriptedGebruiker gebruiker;
+        Programma p{gebruiker};
+        TOnderdeel* leden[2];
+        const std::pair<const char*, Lid> cats[] = {{"Jongens C", eerste}, {"Meisjes C", tweede}};
+        for (int i = 0; i < 2; ++i) {
+            p.Wedstrijd->Categorieen.push_back(std::make_unique<TCategorie>(cats[i].first));
+            TCategorie& c = *p.Wedstrijd->Categorieen.back();
+            c.VoegStandaardPloegToe(0);
+            test::FfDeelnemer(c, i + 1, "A", "", i == 0 ? "Aa" : "Bb", "X");
+            leden[i] = &MaakLid(c, cats[i].second, i + 1, i + 3);
+            leden[i]->SamenvoegenCategorie = 0;
+            leden[i]->SamenvoegenOnderdeel = 0;
+            leden[i]->SamenvoegenSubOnderdeel = 0;
+        }
+        KenFotofinishNummersToe(*p.Wedstrijd);
+        const LynxBestanden voor = MaakLynxBestanden(p);
+        EXPECT_EQ(Aantal(voor.Evt, ",1,3,Aa,A,X\r\n"), 1u) << voor.Evt;
+        EXPECT_EQ(Aantal(voor.Evt, ",2,4,Bb,A,X\r\n"), 1u) << voor.Evt;
+        EXPECT_EQ(Aantal(voor.Sch, "\r\n"), 1u) << voor.Sch;
+        // The event and round number of the race.
+        auto nummers = [](const std::string& evt) {
+            return evt.substr(0, evt.find(',', evt.find(',') + 1));
+        };
+        const std::string kop = nummers(voor.Evt);
+
+        VerplaatsOmhoog(p, "Meisjes C");
+        ASSERT_EQ(p.Wedstrijd->Categorieen[0]->Naam.str(), "Meisjes C");
+        EXPECT_EQ(KenFotofinishNummersToe(*p.Wedstrijd), 0);
+        const LynxBestanden na = MaakLynxBestanden(p);
+        EXPECT_EQ(nummers(na.Evt), kop);
+        EXPECT_EQ(na.Sch, voor.Sch);
+        EXPECT_EQ(Aantal(na.Evt, ",1,3,Aa,A,X\r\n"), 1u) << na.Evt;
+
+        const auto t = WijsLifToe(p, LeesLif(kop + ",1,x\r\n1,2,4,Bb,A,X,12.01\r\n"
+                                                   "2,1,3,Aa,A,X,12.50\r\n"));
+        ASSERT_TRUE(t.Gevonden) << (t.Meldingen.empty() ? "" : t.Meldingen[0]);
+        EXPECT_EQ(t.Leden.size(), 2u);
+        EXPECT_EQ(SlaLifOp(p, t), 2);
+        EXPECT_EQ(leden[0]->Prestaties[0]->Prestatie.str(), "12.50");
+        EXPECT_EQ(leden[1]->Prestaties[0]->Prestatie.str(), "12.01");
+    }
 }
 
 TEST_F(FotofinishTest, WritesTheFilesIntoAFolder) {
