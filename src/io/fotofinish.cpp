@@ -41,8 +41,15 @@ bool ZelfdeKoppeling(const TOnderdeel& a, const TOnderdeel& b) {
            a.SamenvoegenSubOnderdeel == b.SamenvoegenSubOnderdeel;
 }
 
+// A combined event's part carries the combined event's name too, so that
+// it is not taken for a plain event of the same name.
 std::string LoopNaam(const TWedstrijd& w, const OnderdeelPositie& pos, const TOnderdeel& o) {
-    return Trim(w.Categorie(pos.Categorie)->Naam.str() + " " + o.Naam.str());
+    const TCategorie& c = *w.Categorie(pos.Categorie);
+    const TOnderdeel& hoofd = *c.Onderdeel(pos.Onderdeel);
+    const std::string meerkamp = pos.SubOnderdeel >= 0 && hoofd.TypeOnderdeel == Type::Meerkamp
+                                     ? hoofd.Naam.str() + " "
+                                     : "";
+    return Trim(c.Naam.str() + " " + meerkamp + o.Naam.str());
 }
 
 // A field as the comma-separated files hold it: in double quotes, with
@@ -70,6 +77,18 @@ std::string Achternaam(const THUitslagen& r) {
 
 std::string Achternaam(const TDeelnemer& d) {
     return Trim(d.Tussenvoegsels.str() + " " + d.Achternaam.str());
+}
+
+// A relay team as the program names it: in a competition the club team
+// it runs for (two teams of one club differ there), otherwise its own name.
+std::string PloegNaam(const TWedstrijd& w, const fotofinish::LoopRij& r) {
+    if (w.IsCompetitie() && r.Categorie >= 0 && r.Categorie < w.AantalCategorieen()) {
+        const TPloeg* ploeg = w.Categorie(r.Categorie)->Ploeg(r.Rij.Licentienummer);
+        if (ploeg != nullptr && !ploeg->Naam.empty()) {
+            return ploeg->Naam.str();
+        }
+    }
+    return r.Rij.Vereniging.str();
 }
 
 bool InSelectie(const OnderdeelPositie& pos, const FotofinishSelectie* s) {
@@ -230,7 +249,7 @@ std::vector<LoopRij> RijenVanLoop(Programma& p, const Loop& loop,
                 id = blok * 1000 + rij.Licentienummer + 1 +
                      (competitie ? (rij.PloegNummer + 1) * 10 : 0);
             }
-            rijen.push_back({rij, id});
+            rijen.push_back({rij, id, bronnen[b].Positie.Categorie});
         }
     }
     return rijen;
@@ -281,7 +300,7 @@ LynxBestanden MaakLynxBestanden(Programma& p, const FotofinishSelectie* selectie
             }
             uit.Evt += "," + std::to_string(r.Id) + "," + std::to_string(r.Rij.Baan) + ",";
             if (o.IsEstafette()) {
-                uit.Evt += Veld(r.Rij.Vereniging.str()) + ",," + Veld(r.Rij.Vereniging.str());
+                uit.Evt += Veld(PloegNaam(w, r)) + ",," + Veld(r.Rij.Vereniging.str());
             } else {
                 uit.Evt += Veld(Achternaam(r.Rij)) + "," + Veld(r.Rij.Voornaam.str()) + "," +
                            Veld(r.Rij.Vereniging.str());

@@ -406,7 +406,6 @@ LifToewijzing WijsLifToe(Programma& p, const LifUitslag& lif) {
         r.Startnummer = rij->Rij.Startnummer;
         r.PloegIndex = rij->Rij.PloegNummer;
         r.EstafettePloeg = rij->Rij.Licentienummer;
-        r.Wind = wind;
         r.Regel = a.Regel;
         const std::string plaats = Hoofdletters(a.Plaats);
         const auto woord = PlaatsWoorden().find(plaats);
@@ -414,6 +413,7 @@ LifToewijzing WijsLifToe(Programma& p, const LifUitslag& lif) {
             r.Prestatie = woord->second;
         } else if (const auto nr = PositiefGetal(plaats)) {
             r.Plaatsing = *nr;
+            r.Wind = wind; // a result word has no wind
             r.Prestatie = LifTijdInNotatie(a.Tijd, grootheid, o.Tijdwaarneming);
             if (r.Prestatie.empty()) {
                 t.Meldingen.push_back(regel + "de tijd \"" + a.Tijd + "\" van " + wie +
@@ -442,7 +442,9 @@ int VulRijenMetLif(UitslagenLijst& rijen, const LifToewijzing& t) {
         }
         rij.Plaatsing = r->Plaatsing;
         rij.Prestatie = r->Prestatie;
-        if (!r->Wind.empty()) {
+        if (r->Plaatsing < 0) {
+            rij.Wind = ""; // DNS, DNF, DQ: no wind of a run that did not count
+        } else if (!r->Wind.empty()) {
             rij.Wind = r->Wind;
         }
         ++gevuld;

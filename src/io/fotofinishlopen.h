@@ -43,6 +43,7 @@ std::vector<Loop> AlleLopen(const TWedstrijd& w);
 struct LoopRij {
     THUitslagen Rij;
     int Id = 0;
+    int Categorie = -1; // the category of the row's entry
 };
 
 // The rows of the race as the heats page builds them (merged records

@@ -85,6 +85,14 @@ TEST_F(FotofinishTest, RunningPartsOfACombinedEventHaveTheirOwnNumbers) {
     EXPECT_EQ(FotofinishNummer(m), 0);
     EXPECT_EQ(FotofinishNummer(*m.Onderdelen[0]), 4);
     EXPECT_EQ(FotofinishNummer(*m.Onderdelen[1]), 0);
+
+    // Its race is named with the combined event, apart from a plain 60m
+    // horden of the same category.
+    test::FfInschrijving(*C().Onderdelen.back(), 3, 0, 0);
+    test::FfInschrijving(*C().Onderdelen.back()->Onderdelen[0], 3, 1, 2);
+    const FotofinishSelectie deel{0, 4, 0};
+    EXPECT_EQ(MaakLynxBestanden(p, &deel).Evt,
+              "4,1,1,Jongens C Vijfkamp 60m horden\r\n,3,2,Mol,Kees,AV Snel\r\n");
 }
 
 TEST_F(FotofinishTest, WritesTheThreeFilesOfTheMeet) {
@@ -515,9 +523,42 @@ TEST_F(FotofinishTest, RelayTeamsAreFoundByTheirNumber) {
     EXPECT_EQ(e.Prestaties[e.ZoekPrestatie(12)]->Plaatsing, 2);
 }
 
+// In a competition two relay teams of one club go out under their own team
+// names, the club staying the affiliation, and come back onto their runners.
+TEST(FotofinishCompetitie, RelayTeamsOfOneClubKeepTheirOwnNames) {
+    test::ScriptedGebruiker gebruiker;
+    Programma p{gebruiker};
+    p.Wedstrijd->WedstrijdType = 1;
+    p.Wedstrijd->Categorieen.push_back(std::make_unique<TCategorie>("Jongens C"));
+    TCategorie& c = *p.Wedstrijd->Categorieen.back();
+    c.Ploegen.push_back(std::make_unique<TPloeg>("AV Snel", 0));
+    c.Ploegen.push_back(std::make_unique<TPloeg>("AV Snel II", 0));
+    TOnderdeel& e = test::FfOnderdeel(c, "4x100m", Type::Estafette, 2, "12.00");
+    for (std::int32_t n = 1; n <= 8; ++n) {
+        const int team = n <= 4 ? 0 : 1;
+        auto d = std::make_unique<TDeelnemer>(n);
+        d->Achternaam = "L" + std::to_string(n);
+        d->Vereniging = "AV Snel";
+        d->Categorie = c.Naam;
+        d->PloegNummer = std::to_string(team);
+        c.Ploegen[static_cast<std::size_t>(team)]->Deelnemers.push_back(std::move(d));
+        test::FfInschrijving(e, n, 1, team + 2, team);
+    }
+    ASSERT_TRUE(p.Wedstrijd->IsCompetitie());
+    KenFotofinishNummersToe(*p.Wedstrijd);
+    EXPECT_EQ(MaakLynxBestanden(p).Evt, "1,1,1,Jongens C 4x100m\r\n"
+                                        ",11,2,AV Snel,,AV Snel\r\n"
+                                        ",22,3,AV Snel II,,AV Snel\r\n");
+    const auto t = WijsLifToe(p, LeesLif("1,1,1,x\r\n1,22,3,,,,44.10\r\n2,11,2,,,,45.30\r\n"));
+    EXPECT_EQ(SlaLifOp(p, t), 2);
+    EXPECT_EQ(e.Prestaties[e.ZoekPrestatie(5)]->Prestatie.str(), "44.10");
+    EXPECT_EQ(e.Prestaties[e.ZoekPrestatie(1)]->Prestatie.str(), "45.30");
+}
+
 TEST_F(FotofinishTest, StoresTheResultsOfOneHeat) {
     O(0).Windmeting = 1;
     O(0).Prestaties[2]->Prestatie = "11.50"; // heat 2 stays as it is
+    O(0).Prestaties[0]->Wind = "+1.0";       // a DNF keeps no wind
     p.HuidigeCategorie = 0;
     p.HuidigOnderdeel = 2;
     p.HuidigSubOnderdeel = -1;
@@ -532,6 +573,7 @@ TEST_F(FotofinishTest, StoresTheResultsOfOneHeat) {
     EXPECT_EQ(o.Prestaties[1]->Wind.str(), "-0.3");
     EXPECT_EQ(o.Prestaties[0]->Prestatie.str(), "DNF");
     EXPECT_EQ(o.Prestaties[0]->Plaatsing, -1);
+    EXPECT_EQ(o.Prestaties[0]->Wind.str(), "");
     EXPECT_EQ(o.Prestaties[2]->Prestatie.str(), "11.50");
     EXPECT_EQ(p.Gewijzigd, 1);
     // The user's selection and working list are as they were.
