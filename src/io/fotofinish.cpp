@@ -41,29 +41,15 @@ bool ZelfdeKoppeling(const TOnderdeel& a, const TOnderdeel& b) {
            a.SamenvoegenSubOnderdeel == b.SamenvoegenSubOnderdeel;
 }
 
-// A merged first round runs with a record of an earlier category that
-// carries the same merge link, as the results page of that one lists it.
-bool LooptMetEerdere(const TWedstrijd& w, const TOnderdeel& e, int categorie) {
-    if (e.SamenvoegenCategorie < 0) {
-        return false;
-    }
-    for (int c = 0; c < categorie; ++c) {
-        for (const auto& ander : w.Categorie(c)->Onderdelen) {
-            if (ZelfdeKoppeling(*ander, e)) {
-                return true;
-            }
-            for (const auto& sub : ander->Onderdelen) {
-                if (ZelfdeKoppeling(*sub, e)) {
-                    return true;
-                }
-            }
-        }
-    }
-    return false;
-}
-
+// A combined event's part carries the combined event's name too, so that
+// it is not taken for a plain event of the same name.
 std::string LoopNaam(const TWedstrijd& w, const OnderdeelPositie& pos, const TOnderdeel& o) {
-    return Trim(w.Categorie(pos.Categorie)->Naam.str() + " " + o.Naam.str());
+    const TCategorie& c = *w.Categorie(pos.Categorie);
+    const TOnderdeel& hoofd = *c.Onderdeel(pos.Onderdeel);
+    const std::string meerkamp = pos.SubOnderdeel >= 0 && hoofd.TypeOnderdeel == Type::Meerkamp
+                                     ? hoofd.Naam.str() + " "
+                                     : "";
+    return Trim(c.Naam.str() + " " + meerkamp + o.Naam.str());
 }
 
 // A field as the comma-separated files hold it: in double quotes, with
@@ -93,20 +79,38 @@ std::string Achternaam(const TDeelnemer& d) {
     return Trim(d.Tussenvoegsels.str() + " " + d.Achternaam.str());
 }
 
-bool InSelectie(const fotofinish::Loop& loop, const FotofinishSelectie* s) {
+// A relay team as the program names it: in a competition the club team
+// it runs for (two teams of one club differ there), otherwise its own name.
+std::string PloegNaam(const TWedstrijd& w, const fotofinish::LoopRij& r) {
+    if (w.IsCompetitie() && r.Categorie >= 0 && r.Categorie < w.AantalCategorieen()) {
+        const TPloeg* ploeg = w.Categorie(r.Categorie)->Ploeg(r.Rij.Licentienummer);
+        if (ploeg != nullptr && !ploeg->Naam.empty()) {
+            return ploeg->Naam.str();
+        }
+    }
+    return r.Rij.Vereniging.str();
+}
+
+bool InSelectie(const OnderdeelPositie& pos, const FotofinishSelectie* s) {
     if (s == nullptr || s->Categorie < 0) {
         return true;
     }
-    if (loop.Positie.Categorie != s->Categorie) {
+    if (pos.Categorie != s->Categorie) {
         return false;
     }
     if (s->Onderdeel < 0) {
         return true;
     }
-    if (loop.Positie.Onderdeel != s->Onderdeel) {
+    if (pos.Onderdeel != s->Onderdeel) {
         return false;
     }
-    return !s->SubOnderdeel || *s->SubOnderdeel == loop.Positie.SubOnderdeel;
+    return !s->SubOnderdeel || *s->SubOnderdeel == pos.SubOnderdeel;
+}
+
+// A race is chosen when any record that runs in it is.
+bool InSelectie(const fotofinish::Loop& loop, const FotofinishSelectie* s) {
+    return std::any_of(loop.Leden.begin(), loop.Leden.end(),
+                       [&](const fotofinish::LoopLid& l) { return InSelectie(l.Positie, s); });
 }
 
 } // namespace
@@ -154,28 +158,62 @@ int KenFotofinishNummersToe(TWedstrijd& w) {
 
 namespace fotofinish {
 
+bool Loop::HeeftNummer(int nummer, int ronde) const {
+    return std::any_of(Leden.begin(), Leden.end(),
+                       [&](const LoopLid& l) { return l.Nummer == nummer && l.Ronde == ronde; });
+}
+
 std::vector<Loop> AlleLopen(const TWedstrijd& w) {
-    std::vector<Loop> lopen;
+    struct Kandidaat {
+        Loop Race;
+        const TOnderdeel* Record;
+    };
+    std::vector<Kandidaat> kandidaten;
     VoorElkeDrager(w, [&](const TOnderdeel& o, const OnderdeelPositie& pos) {
         const int nummer = FotofinishNummer(o);
         if (nummer == 0) {
             return;
         }
-        if (pos.SubOnderdeel >= 0) {
-            lopen.push_back({pos, nummer, 1, LoopNaam(w, pos, o)});
-            return;
-        }
-        if (!LooptMetEerdere(w, o, pos.Categorie)) {
-            lopen.push_back({pos, nummer, 1, LoopNaam(w, pos, o)});
-        }
-        if (!o.HeeftSubOnderdelen()) {
+        kandidaten.push_back({{pos, nummer, 1, LoopNaam(w, pos, o), {}}, &o});
+        if (pos.SubOnderdeel >= 0 || !o.HeeftSubOnderdelen()) {
             return;
         }
         for (int s = 0; s < o.AantalSubOnderdelen(); ++s) {
             const OnderdeelPositie ronde{pos.Categorie, pos.Onderdeel, s};
-            lopen.push_back({ronde, nummer, s + 2, LoopNaam(w, ronde, *o.SubOnderdeel(s))});
+            kandidaten.push_back(
+                {{ronde, nummer, s + 2, LoopNaam(w, ronde, *o.SubOnderdeel(s)), {}},
+                 o.SubOnderdeel(s)});
         }
     });
+    // A merged record joins the race of the first record of its group; the
+    // heats page lists the records of the other categories with it.
+    std::vector<Loop> lopen;
+    std::vector<const TOnderdeel*> eersten;
+    for (auto& k : kandidaten) {
+        const LoopLid lid{k.Race.Positie, k.Race.Nummer, k.Race.Ronde};
+        std::size_t groep = lopen.size();
+        if (k.Record->SamenvoegenCategorie >= 0) {
+            for (std::size_t i = 0; i < lopen.size(); ++i) {
+                if (ZelfdeKoppeling(*eersten[i], *k.Record) &&
+                    lopen[i].Positie.Categorie != lid.Positie.Categorie) {
+                    groep = i;
+                    break;
+                }
+            }
+        }
+        if (groep == lopen.size()) {
+            lopen.push_back(std::move(k.Race));
+            eersten.push_back(k.Record);
+        }
+        lopen[groep].Leden.push_back(lid);
+    }
+    for (auto& l : lopen) {
+        std::sort(l.Leden.begin(), l.Leden.end(), [](const LoopLid& a, const LoopLid& b) {
+            return std::tie(a.Nummer, a.Ronde) < std::tie(b.Nummer, b.Ronde);
+        });
+        l.Nummer = l.Leden.front().Nummer;
+        l.Ronde = l.Leden.front().Ronde;
+    }
     return lopen;
 }
 
@@ -186,16 +224,8 @@ std::vector<LoopRij> RijenVanLoop(Programma& p, const Loop& loop,
     if (o == nullptr) {
         return rijen;
     }
-    // A combined part or a later round lists its own entries; a first round
-    // takes in the events merged with it, as its results page does.
-    const bool eersteRonde = loop.Positie.SubOnderdeel < 0;
-    std::vector<UitslagenBron> bronnen;
-    if (eersteRonde) {
-        bronnen = VulSamengevoegdeUitslagen(p, *o);
-    } else {
-        VulUitslagenLijst(p, *o, true, false);
-        bronnen.push_back({0, static_cast<int>(p.Uitslagen.size()), loop.Positie});
-    }
+    // The records merged with it run along, as the heats page lists them.
+    const std::vector<UitslagenBron> bronnen = VulSamengevoegdeUitslagen(p, *o);
     if (leden != nullptr) {
         leden->clear();
         for (const auto& b : bronnen) {
@@ -208,10 +238,18 @@ std::vector<LoopRij> RijenVanLoop(Programma& p, const Loop& loop,
             const THUitslagen& rij = p.Uitslagen[static_cast<std::size_t>(i)];
             int id = rij.Startnummer;
             if (o->IsEstafette()) {
-                id = static_cast<int>(b) * 1000 + rij.Licentienummer + 1 +
+                // The member's place by number, not by meet order, so that
+                // moving categories keeps the IDs.
+                const auto lid =
+                    std::find_if(loop.Leden.begin(), loop.Leden.end(),
+                                 [&](const LoopLid& l) { return l.Positie == bronnen[b].Positie; });
+                const int blok = lid == loop.Leden.end()
+                                     ? static_cast<int>(b)
+                                     : static_cast<int>(lid - loop.Leden.begin());
+                id = blok * 1000 + rij.Licentienummer + 1 +
                      (competitie ? (rij.PloegNummer + 1) * 10 : 0);
             }
-            rijen.push_back({rij, id});
+            rijen.push_back({rij, id, bronnen[b].Positie.Categorie});
         }
     }
     return rijen;
@@ -262,7 +300,7 @@ LynxBestanden MaakLynxBestanden(Programma& p, const FotofinishSelectie* selectie
             }
             uit.Evt += "," + std::to_string(r.Id) + "," + std::to_string(r.Rij.Baan) + ",";
             if (o.IsEstafette()) {
-                uit.Evt += Veld(r.Rij.Vereniging.str()) + ",," + Veld(r.Rij.Vereniging.str());
+                uit.Evt += Veld(PloegNaam(w, r)) + ",," + Veld(r.Rij.Vereniging.str());
             } else {
                 uit.Evt += Veld(Achternaam(r.Rij)) + "," + Veld(r.Rij.Voornaam.str()) + "," +
                            Veld(r.Rij.Vereniging.str());

@@ -17,9 +17,11 @@
 // that is never exported keeps both fields untouched.
 //
 // Heat numbers are the entries' `Serie`; entries without a heat (0) are not
-// sent. Events merged on their first round run as one race: they go out
-// once, under the number of the first of them in meet order, with the
-// entries of all of them.
+// sent. Records merged with each other (events, rounds or combined-event
+// parts of several categories) run as one race: it goes out once, with
+// the entries of all of them, under the lowest number and round of its
+// members, so that moving categories keeps it; a result under the number
+// of any member is read into it.
 //
 // Texts: the files are Windows-1252 (what the timing systems read and
 // write) with Windows line ends (CRLF, as they write them); the reader
@@ -146,9 +148,9 @@ struct LifToewijzing {
     int Onderdeel = -1;
     int SubOnderdeel = -1;
     int Serie = 0;
-    // Every record that runs in this race: the round itself and, for a
-    // first round, the events merged with it (for an unknown round: every
-    // round of the event). A page showing any of them shows this race.
+    // Every record that runs in this race: the round itself and the
+    // records merged with it (for an unknown round: every round of the
+    // event). A page showing any of them shows this race.
     std::vector<OnderdeelPositie> Leden;
     std::vector<LifRegel> Regels;
     std::vector<std::string> Meldingen;

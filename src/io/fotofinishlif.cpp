@@ -321,10 +321,13 @@ LifToewijzing WijsLifToe(Programma& p, const LifUitslag& lif) {
     const std::string kop = "Onderdeel " + std::to_string(lif.Onderdeel) + ", ronde " +
                             std::to_string(lif.Ronde) + ", serie " + std::to_string(lif.Serie);
     const auto lopen = fotofinish::AlleLopen(*p.Wedstrijd);
-    const bool onderdeelBestaat = std::any_of(
-        lopen.begin(), lopen.end(), [&](const auto& l) { return l.Nummer == lif.Onderdeel; });
+    auto draagtNummer = [&](const fotofinish::Loop& l) {
+        return std::any_of(l.Leden.begin(), l.Leden.end(),
+                           [&](const auto& lid) { return lid.Nummer == lif.Onderdeel; });
+    };
+    const bool onderdeelBestaat = std::any_of(lopen.begin(), lopen.end(), draagtNummer);
     const auto loop = std::find_if(lopen.begin(), lopen.end(), [&](const auto& l) {
-        return l.Nummer == lif.Onderdeel && l.Ronde == lif.Ronde;
+        return l.HeeftNummer(lif.Onderdeel, lif.Ronde);
     });
     if (!onderdeelBestaat) {
         t.Meldingen.push_back(kop +
@@ -335,7 +338,7 @@ LifToewijzing WijsLifToe(Programma& p, const LifUitslag& lif) {
         // The event is known: a page showing any of its rounds says that
         // nothing was read.
         for (const auto& l : lopen) {
-            if (l.Nummer != lif.Onderdeel) {
+            if (!draagtNummer(l)) {
                 continue;
             }
             if (t.Categorie < 0) {
@@ -403,7 +406,6 @@ LifToewijzing WijsLifToe(Programma& p, const LifUitslag& lif) {
         r.Startnummer = rij->Rij.Startnummer;
         r.PloegIndex = rij->Rij.PloegNummer;
         r.EstafettePloeg = rij->Rij.Licentienummer;
-        r.Wind = wind;
         r.Regel = a.Regel;
         const std::string plaats = Hoofdletters(a.Plaats);
         const auto woord = PlaatsWoorden().find(plaats);
@@ -411,6 +413,7 @@ LifToewijzing WijsLifToe(Programma& p, const LifUitslag& lif) {
             r.Prestatie = woord->second;
         } else if (const auto nr = PositiefGetal(plaats)) {
             r.Plaatsing = *nr;
+            r.Wind = wind; // a result word has no wind
             r.Prestatie = LifTijdInNotatie(a.Tijd, grootheid, o.Tijdwaarneming);
             if (r.Prestatie.empty()) {
                 t.Meldingen.push_back(regel + "de tijd \"" + a.Tijd + "\" van " + wie +
@@ -439,7 +442,9 @@ int VulRijenMetLif(UitslagenLijst& rijen, const LifToewijzing& t) {
         }
         rij.Plaatsing = r->Plaatsing;
         rij.Prestatie = r->Prestatie;
-        if (!r->Wind.empty()) {
+        if (r->Plaatsing < 0) {
+            rij.Wind = ""; // DNS, DNF, DQ: no wind of a run that did not count
+        } else if (!r->Wind.empty()) {
             rij.Wind = r->Wind;
         }
         ++gevuld;
@@ -452,23 +457,55 @@ int SlaLifOp(Programma& p, const LifToewijzing& t) {
         return 0;
     }
     const SelectieBewaarder bewaarder(p);
-    p.HuidigeCategorie = t.Categorie;
-    p.HuidigOnderdeel = t.Onderdeel;
-    p.HuidigSubOnderdeel = t.SubOnderdeel;
-    const TOnderdeel* o = p.Onderdeel();
+    const TWedstrijd& w = *p.Wedstrijd;
+    const OnderdeelPositie eigen{t.Categorie, t.Onderdeel, t.SubOnderdeel};
+    const TOnderdeel* o = OnderdeelOp(w, eigen);
     if (o == nullptr) {
         return 0;
     }
-    // The list the results page shows for this round, filled and stored as
-    // the page stores it.
-    if (t.SubOnderdeel < 0) {
-        VulSamengevoegdeUitslagen(p, *o);
-    } else {
-        VulHuidigeUitslagen(p, true, false);
-    }
-    const int gevuld = VulRijenMetLif(p.Uitslagen, t);
-    if (gevuld > 0) {
-        SlaPrestatiesOp(p);
+    // Storing finds a merged row's entry by the event's name and round, as
+    // the results page stores merged events of the same name. A member of
+    // another kind (a combined-event part with a plain event, a final with
+    // a first round) is stored on its own afterwards.
+    auto hoofdNaam = [&](const OnderdeelPositie& pos) {
+        return w.Categorie(pos.Categorie)->Onderdeel(pos.Onderdeel)->Naam.str();
+    };
+    auto samen = [&](const OnderdeelPositie& pos) {
+        return pos.SubOnderdeel == eigen.SubOnderdeel && hoofdNaam(pos) == hoofdNaam(eigen);
+    };
+    auto slaOp = [&](const OnderdeelPositie& pos, bool metSamengevoegde) {
+        p.HuidigeCategorie = pos.Categorie;
+        p.HuidigOnderdeel = pos.Onderdeel;
+        p.HuidigSubOnderdeel = pos.SubOnderdeel;
+        const TOnderdeel* record = OnderdeelOp(w, pos);
+        if (record == nullptr) {
+            return 0;
+        }
+        if (metSamengevoegde) {
+            const auto bronnen = VulSamengevoegdeUitslagen(p, *record);
+            UitslagenLijst rijen;
+            for (const auto& b : bronnen) {
+                if (samen(b.Positie)) {
+                    for (int i = b.Begin; i < b.Eind; ++i) {
+                        rijen.push_back(p.Uitslagen[static_cast<std::size_t>(i)]);
+                    }
+                }
+            }
+            p.Uitslagen = std::move(rijen);
+        } else {
+            VulUitslagenLijst(p, *record, true, false);
+        }
+        const int gevuld = VulRijenMetLif(p.Uitslagen, t);
+        if (gevuld > 0) {
+            SlaPrestatiesOp(p);
+        }
+        return gevuld;
+    };
+    int gevuld = slaOp(eigen, true);
+    for (const auto& lid : t.Leden) {
+        if (!samen(lid)) {
+            gevuld += slaOp(lid, false);
+        }
     }
     return gevuld;
 }

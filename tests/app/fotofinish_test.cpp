@@ -71,6 +71,9 @@ TEST_F(CliFotofinish, LynxWritesTheThreeFiles) {
     EXPECT_NE(Inhoud(map_ / "lynx" / "lynx.ppl").find("12,de Vries,Jan,AV Snel\r\n"),
               std::string::npos);
     EXPECT_EQ(Inhoud(Pad("in.zul")), origineel_);
+    // The numbers handed out were not kept: the user is told.
+    EXPECT_NE(u.fout.find("Let op: de onderdeelnummers zijn niet bewaard"), std::string::npos)
+        << u.fout;
 }
 
 // With OUT the numbers of the export are kept: a later change in the meet's
@@ -79,7 +82,13 @@ TEST_F(CliFotofinish, LynxKeepsItsNumbersInOut) {
     const auto u = Voer("lynx " + test::Aanhalen(Pad("in.zul")) + " " +
                         test::Aanhalen(Pad("lynx")) + " " + test::Aanhalen(Pad("uit.zul")));
     ASSERT_EQ(u.code, 0) << u.fout;
+    EXPECT_EQ(u.fout, "");
     EXPECT_EQ(Inhoud(Pad("in.zul")), origineel_);
+    // A meet that has its numbers needs no OUT.
+    const auto weer =
+        Voer("lynx " + test::Aanhalen(Pad("uit.zul")) + " " + test::Aanhalen(Pad("lynx")));
+    EXPECT_EQ(weer.code, 0);
+    EXPECT_EQ(weer.fout, "");
     test::ScriptedGebruiker g;
     Programma p(g);
     ASSERT_TRUE(LeesWedstrijd(p, Pad("uit.zul")).Gelezen());

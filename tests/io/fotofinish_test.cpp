@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "io/meetbestand.h"
+#include "model/categoriebeheer.h"
 #include "support/fotofinishwedstrijd.h"
 #include "support/scripted_gebruiker.h"
 
@@ -84,6 +85,14 @@ TEST_F(FotofinishTest, RunningPartsOfACombinedEventHaveTheirOwnNumbers) {
     EXPECT_EQ(FotofinishNummer(m), 0);
     EXPECT_EQ(FotofinishNummer(*m.Onderdelen[0]), 4);
     EXPECT_EQ(FotofinishNummer(*m.Onderdelen[1]), 0);
+
+    // Its race is named with the combined event, apart from a plain 60m
+    // horden of the same category.
+    test::FfInschrijving(*C().Onderdelen.back(), 3, 0, 0);
+    test::FfInschrijving(*C().Onderdelen.back()->Onderdelen[0], 3, 1, 2);
+    const FotofinishSelectie deel{0, 4, 0};
+    EXPECT_EQ(MaakLynxBestanden(p, &deel).Evt,
+              "4,1,1,Jongens C Vijfkamp 60m horden\r\n,3,2,Mol,Kees,AV Snel\r\n");
 }
 
 TEST_F(FotofinishTest, WritesTheThreeFilesOfTheMeet) {
@@ -169,6 +178,96 @@ TEST_F(FotofinishTest, MergedFirstRoundsRunAsOneRace) {
     EXPECT_EQ(t.Leden.size(), 2u);
     EXPECT_EQ(SlaLifOp(p, t), 1);
     EXPECT_EQ(sprint.Prestaties[0]->Prestatie.str(), "12.51");
+}
+
+// How a record of a merge group is made: a plain event, a part of a
+// combined event or the final of an event, each with one athlete in heat 1.
+enum class Lid { Gewoon, Deel, Finale };
+
+TOnderdeel& MaakLid(TCategorie& c, Lid soort, std::int32_t nummer, int baan) {
+    TOnderdeel& e =
+        test::FfOnderdeel(c, soort == Lid::Deel ? "Vierkamp" : "60m",
+                          soort == Lid::Deel ? Type::Meerkamp : Type::Sprint, 2, "10.00");
+    if (soort == Lid::Gewoon) {
+        test::FfInschrijving(e, nummer, 1, baan);
+        return e;
+    }
+    if (soort == Lid::Deel) {
+        e.IsMeerkamp = 1;
+        e.Onderdelen.push_back(std::make_unique<TOnderdeel>("60m"));
+        e.Onderdelen.back()->TypeOnderdeel = Type::Sprint;
+        e.Onderdelen.back()->IsMeerkamp = 1;
+        e.Onderdelen.back()->Prestatiegrootheid = 2;
+    } else {
+        e.Finale = 1;
+        e.TypeSeries = 1;
+        VoegRondeToe(e, Ronde::Finale);
+    }
+    e.Onderdelen[0]->Tijdstippen[0] = "10.00";
+    test::FfInschrijving(e, nummer, 0, 0);
+    test::FfInschrijving(*e.Onderdelen[0], nummer, 1, baan);
+    return *e.Onderdelen[0];
+}
+
+std::size_t Aantal(const std::string& tekst, const std::string& deel) {
+    std::size_t n = 0;
+    for (auto i = tekst.find(deel); i != std::string::npos; i = tekst.find(deel, i + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+// Merged records run as one race whatever they are: every entry goes out
+// once, the race keeps its number when the categories move, and a result
+// read before or after the move reaches the entries of both.
+TEST(FotofinishSamenvoegen, AMergeGroupIsOneRaceWithAStableNumber) {
+    const std::pair<Lid, Lid> gevallen[] = {
+        {Lid::Gewoon, Lid::Gewoon}, {Lid::Deel, Lid::Gewoon},   {Lid::Gewoon, Lid::Deel},
+        {Lid::Deel, Lid::Deel},     {Lid::Finale, Lid::Gewoon}, {Lid::Gewoon, Lid::Finale},
+    };
+    for (const auto& [eerste, tweede] : gevallen) {
+        SCOPED_TRACE(static_cast<int>(eerste) * 10 + static_cast<int>(tweede));
+        test::ScriptedGebruiker gebruiker;
+        Programma p{gebruiker};
+        TOnderdeel* leden[2];
+        const std::pair<const char*, Lid> cats[] = {{"Jongens C", eerste}, {"Meisjes C", tweede}};
+        for (int i = 0; i < 2; ++i) {
+            p.Wedstrijd->Categorieen.push_back(std::make_unique<TCategorie>(cats[i].first));
+            TCategorie& c = *p.Wedstrijd->Categorieen.back();
+            c.VoegStandaardPloegToe(0);
+            test::FfDeelnemer(c, i + 1, "A", "", i == 0 ? "Aa" : "Bb", "X");
+            leden[i] = &MaakLid(c, cats[i].second, i + 1, i + 3);
+            leden[i]->SamenvoegenCategorie = 0;
+            leden[i]->SamenvoegenOnderdeel = 0;
+            leden[i]->SamenvoegenSubOnderdeel = 0;
+        }
+        KenFotofinishNummersToe(*p.Wedstrijd);
+        const LynxBestanden voor = MaakLynxBestanden(p);
+        EXPECT_EQ(Aantal(voor.Evt, ",1,3,Aa,A,X\r\n"), 1u) << voor.Evt;
+        EXPECT_EQ(Aantal(voor.Evt, ",2,4,Bb,A,X\r\n"), 1u) << voor.Evt;
+        EXPECT_EQ(Aantal(voor.Sch, "\r\n"), 1u) << voor.Sch;
+        // The event and round number of the race.
+        auto nummers = [](const std::string& evt) {
+            return evt.substr(0, evt.find(',', evt.find(',') + 1));
+        };
+        const std::string kop = nummers(voor.Evt);
+
+        VerplaatsOmhoog(p, "Meisjes C");
+        ASSERT_EQ(p.Wedstrijd->Categorieen[0]->Naam.str(), "Meisjes C");
+        EXPECT_EQ(KenFotofinishNummersToe(*p.Wedstrijd), 0);
+        const LynxBestanden na = MaakLynxBestanden(p);
+        EXPECT_EQ(nummers(na.Evt), kop);
+        EXPECT_EQ(na.Sch, voor.Sch);
+        EXPECT_EQ(Aantal(na.Evt, ",1,3,Aa,A,X\r\n"), 1u) << na.Evt;
+
+        const auto t = WijsLifToe(p, LeesLif(kop + ",1,x\r\n1,2,4,Bb,A,X,12.01\r\n"
+                                                   "2,1,3,Aa,A,X,12.50\r\n"));
+        ASSERT_TRUE(t.Gevonden) << (t.Meldingen.empty() ? "" : t.Meldingen[0]);
+        EXPECT_EQ(t.Leden.size(), 2u);
+        EXPECT_EQ(SlaLifOp(p, t), 2);
+        EXPECT_EQ(leden[0]->Prestaties[0]->Prestatie.str(), "12.50");
+        EXPECT_EQ(leden[1]->Prestaties[0]->Prestatie.str(), "12.01");
+    }
 }
 
 TEST_F(FotofinishTest, WritesTheFilesIntoAFolder) {
@@ -424,9 +523,42 @@ TEST_F(FotofinishTest, RelayTeamsAreFoundByTheirNumber) {
     EXPECT_EQ(e.Prestaties[e.ZoekPrestatie(12)]->Plaatsing, 2);
 }
 
+// In a competition two relay teams of one club go out under their own team
+// names, the club staying the affiliation, and come back onto their runners.
+TEST(FotofinishCompetitie, RelayTeamsOfOneClubKeepTheirOwnNames) {
+    test::ScriptedGebruiker gebruiker;
+    Programma p{gebruiker};
+    p.Wedstrijd->WedstrijdType = 1;
+    p.Wedstrijd->Categorieen.push_back(std::make_unique<TCategorie>("Jongens C"));
+    TCategorie& c = *p.Wedstrijd->Categorieen.back();
+    c.Ploegen.push_back(std::make_unique<TPloeg>("AV Snel", 0));
+    c.Ploegen.push_back(std::make_unique<TPloeg>("AV Snel II", 0));
+    TOnderdeel& e = test::FfOnderdeel(c, "4x100m", Type::Estafette, 2, "12.00");
+    for (std::int32_t n = 1; n <= 8; ++n) {
+        const int team = n <= 4 ? 0 : 1;
+        auto d = std::make_unique<TDeelnemer>(n);
+        d->Achternaam = "L" + std::to_string(n);
+        d->Vereniging = "AV Snel";
+        d->Categorie = c.Naam;
+        d->PloegNummer = std::to_string(team);
+        c.Ploegen[static_cast<std::size_t>(team)]->Deelnemers.push_back(std::move(d));
+        test::FfInschrijving(e, n, 1, team + 2, team);
+    }
+    ASSERT_TRUE(p.Wedstrijd->IsCompetitie());
+    KenFotofinishNummersToe(*p.Wedstrijd);
+    EXPECT_EQ(MaakLynxBestanden(p).Evt, "1,1,1,Jongens C 4x100m\r\n"
+                                        ",11,2,AV Snel,,AV Snel\r\n"
+                                        ",22,3,AV Snel II,,AV Snel\r\n");
+    const auto t = WijsLifToe(p, LeesLif("1,1,1,x\r\n1,22,3,,,,44.10\r\n2,11,2,,,,45.30\r\n"));
+    EXPECT_EQ(SlaLifOp(p, t), 2);
+    EXPECT_EQ(e.Prestaties[e.ZoekPrestatie(5)]->Prestatie.str(), "44.10");
+    EXPECT_EQ(e.Prestaties[e.ZoekPrestatie(1)]->Prestatie.str(), "45.30");
+}
+
 TEST_F(FotofinishTest, StoresTheResultsOfOneHeat) {
     O(0).Windmeting = 1;
     O(0).Prestaties[2]->Prestatie = "11.50"; // heat 2 stays as it is
+    O(0).Prestaties[0]->Wind = "+1.0";       // a DNF keeps no wind
     p.HuidigeCategorie = 0;
     p.HuidigOnderdeel = 2;
     p.HuidigSubOnderdeel = -1;
@@ -441,6 +573,7 @@ TEST_F(FotofinishTest, StoresTheResultsOfOneHeat) {
     EXPECT_EQ(o.Prestaties[1]->Wind.str(), "-0.3");
     EXPECT_EQ(o.Prestaties[0]->Prestatie.str(), "DNF");
     EXPECT_EQ(o.Prestaties[0]->Plaatsing, -1);
+    EXPECT_EQ(o.Prestaties[0]->Wind.str(), "");
     EXPECT_EQ(o.Prestaties[2]->Prestatie.str(), "11.50");
     EXPECT_EQ(p.Gewijzigd, 1);
     // The user's selection and working list are as they were.

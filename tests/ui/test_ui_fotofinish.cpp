@@ -231,7 +231,7 @@ class FotofinishTest : public QObject {
         QVERIFY(Pg(o).B_FotofinishInlezen->isEnabled());
         Pg(o).B_FotofinishInlezen->click();
         QCOMPARE(Rijen(o),
-                 (QStringList{"1 11.45 +1.2 2", "2 11.23 +1.2 1", "3 12.07 +1.2 1", "4 DNS +1.2"}));
+                 (QStringList{"1 11.45 +1.2 2", "2 11.23 +1.2 1", "3 12.07 +1.2 1", "4 DNS"}));
         QVERIFY(HintBalk(o).contains(QStringLiteral("series 1, 2 ingelezen")));
         QVERIFY(o.Getoond().empty());
         QCOMPARE(o.p.PaginaWijziging, std::uint8_t{4});

@@ -79,6 +79,7 @@ int Lynx(const std::vector<std::string>& args, std::ostream& fout) {
     // written; they follow from the meet's order, so a result read into the
     // same, unchanged meet finds them. OUT keeps them, so that they stay the
     // same whatever is changed in the meet afterwards.
+    const bool nieuweNummers = KenFotofinishNummersToe(*p.Wedstrijd) > 0;
     std::string melding;
     if (!SchrijfLynxBestanden(p, args[1], melding)) {
         fout << "zul-cli: " << melding << '\n';
@@ -87,6 +88,10 @@ int Lynx(const std::vector<std::string>& args, std::ostream& fout) {
     if (!uitPad.empty() && !SchrijfWedstrijd(p, uitPad)) {
         MeldFout(fout, uitPad, "het bestand kan niet worden geschreven.");
         return kFout;
+    }
+    if (uitPad.empty() && nieuweNummers) {
+        fout << "Let op: de onderdeelnummers zijn niet bewaard; geef UIT.zul op of exporteer "
+                "vanuit het programma, zodat ze vast blijven.\n";
     }
     return kGoed;
 }
