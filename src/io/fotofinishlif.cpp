@@ -115,19 +115,17 @@ std::int64_t RondOmhoog(const Lezing& l, int naar) {
     return l.Waarde / deler + ((l.Waarde % deler != 0 || l.Rest) ? 1 : 0);
 }
 
-const std::map<std::string, std::string>& PlaatsWoorden() {
-    static const std::map<std::string, std::string> woorden{
+// The result word a place word of the timing system stands for, in any
+// case; nothing for a place number or anything else.
+const char* ResultaatWoord(std::string_view plaats) {
+    static constexpr std::pair<const char*, const char*> kWoorden[] = {
         {"DNS", "DNS"}, {"DNF", "DNF"}, {"DQ", "DQ"}, {"DSQ", "DQ"}};
-    return woorden;
-}
-
-std::string Hoofdletters(std::string t) {
-    for (char& c : t) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
+    for (const auto& [woord, resultaat] : kWoorden) {
+        if (GelijkOngeachtHoofdletters(plaats, woord)) {
+            return resultaat;
         }
     }
-    return t;
+    return nullptr;
 }
 
 std::string AtleetNaam(const LifAtleet& a) {
@@ -407,11 +405,9 @@ LifToewijzing WijsLifToe(Programma& p, const LifUitslag& lif) {
         r.PloegIndex = rij->Rij.PloegNummer;
         r.EstafettePloeg = rij->Rij.Licentienummer;
         r.Regel = a.Regel;
-        const std::string plaats = Hoofdletters(a.Plaats);
-        const auto woord = PlaatsWoorden().find(plaats);
-        if (woord != PlaatsWoorden().end()) {
-            r.Prestatie = woord->second;
-        } else if (const auto nr = PositiefGetal(plaats)) {
+        if (const char* woord = ResultaatWoord(a.Plaats)) {
+            r.Prestatie = woord;
+        } else if (const auto nr = PositiefGetal(a.Plaats)) {
             r.Plaatsing = *nr;
             r.Wind = wind; // a result word has no wind
             r.Prestatie = LifTijdInNotatie(a.Tijd, grootheid, o.Tijdwaarneming);
@@ -420,7 +416,7 @@ LifToewijzing WijsLifToe(Programma& p, const LifUitslag& lif) {
                                       " is niet leesbaar in de notatie van dit onderdeel.");
                 continue;
             }
-        } else if (plaats.empty() && a.Tijd.empty()) {
+        } else if (a.Plaats.empty() && a.Tijd.empty()) {
             continue; // no result yet: the row stays as it is
         } else {
             t.Meldingen.push_back(regel + "de plaats \"" + a.Plaats + "\" van " + wie +

@@ -23,9 +23,7 @@ int Export(const std::vector<std::string>& args, std::ostream& fout) {
     }
     AlleenLezenGebruiker g(fout, in);
     Programma p(g);
-    LeesOpties opties;
-    opties.herstel.Opslaan = false;
-    if (!LeesWedstrijd(p, in, opties).Gelezen()) {
+    if (!LeesWedstrijd(p, in, AlleenLezen()).Gelezen()) {
         return kFout;
     }
     const ExportUitkomst uitkomst = Exporteer(p, sjabloon.Sjabloon, uit);

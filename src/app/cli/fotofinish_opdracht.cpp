@@ -23,11 +23,6 @@ bool HeeftOptie(const std::vector<std::string>& args, std::ostream& fout) {
     return false;
 }
 
-bool IsZelfde(const std::string& a, const std::string& b) {
-    std::error_code fout;
-    return a == b || std::filesystem::equivalent(a, b, fout);
-}
-
 // Storing may report entries it cannot find; that goes with the report.
 class LifGebruiker : public Gebruiker {
   public:
@@ -62,15 +57,12 @@ int Lynx(const std::vector<std::string>& args, std::ostream& fout) {
     }
     const std::string& in = args[0];
     const std::string uitPad = args.size() == 3 ? args[2] : std::string();
-    if (!uitPad.empty() && (IsZelfde(in, uitPad) || IsZelfde(in, uitPad + ".bak"))) {
-        MeldFout(fout, uitPad, "dit zou " + in + " overschrijven; kies een ander uitvoerbestand.");
+    if (!uitPad.empty() && OverschrijftInvoer(in, uitPad, fout)) {
         return kGebruik;
     }
     AlleenLezenGebruiker g(fout, in);
     Programma p(g);
-    LeesOpties opties;
-    opties.herstel.Opslaan = false;
-    if (!LeesWedstrijd(p, in, opties).Gelezen()) {
+    if (!LeesWedstrijd(p, in, AlleenLezen()).Gelezen()) {
         return kFout;
     }
     std::error_code code;
@@ -107,8 +99,7 @@ int Lif(const std::vector<std::string>& args, std::ostream& uit, std::ostream& f
     const std::string& in = args[0];
     const std::string& lifPad = args[1];
     const std::string& uitPad = args[2];
-    if (IsZelfde(in, uitPad) || IsZelfde(in, uitPad + ".bak")) {
-        MeldFout(fout, uitPad, "dit zou " + in + " overschrijven; kies een ander uitvoerbestand.");
+    if (OverschrijftInvoer(in, uitPad, fout)) {
         return kGebruik;
     }
     std::ifstream bestand(lifPad, std::ios::binary);
@@ -121,9 +112,7 @@ int Lif(const std::vector<std::string>& args, std::ostream& uit, std::ostream& f
 
     LifGebruiker g(uit, fout, in);
     Programma p(g);
-    LeesOpties opties;
-    opties.herstel.Opslaan = false;
-    if (!LeesWedstrijd(p, in, opties).Gelezen()) {
+    if (!LeesWedstrijd(p, in, AlleenLezen()).Gelezen()) {
         return kFout;
     }
     // A meet never exported from the window gets the numbers `lynx` gave.

@@ -22,9 +22,7 @@ int Html(const std::vector<std::string>& args, std::ostream& fout) {
     const std::string& in = args[0];
     AlleenLezenGebruiker g(fout, in);
     Programma p(g);
-    LeesOpties opties;
-    opties.herstel.Opslaan = false;
-    if (!LeesWedstrijd(p, in, opties).Gelezen()) {
+    if (!LeesWedstrijd(p, in, AlleenLezen()).Gelezen()) {
         return kFout;
     }
     const LiveSiteUitkomst uitkomst = SchrijfLiveSite(p, args[1]);

@@ -34,11 +34,6 @@ class ImportGebruiker : public Gebruiker {
     std::ostream& fout_;
 };
 
-bool IsZelfde(const std::string& a, const std::string& b) {
-    std::error_code fout;
-    return a == b || std::filesystem::equivalent(a, b, fout);
-}
-
 } // namespace
 
 int Importeer(const std::vector<std::string>& args, std::ostream& uit, std::ostream& fout) {
@@ -66,17 +61,14 @@ int Importeer(const std::vector<std::string>& args, std::ostream& uit, std::ostr
         fout << "zul-cli: " << bron << ": een importbestand eindigt op .zim of .zii\n";
         return kGebruik;
     }
-    if (IsZelfde(in, uitPad) || IsZelfde(in, uitPad + ".bak")) {
-        MeldFout(fout, uitPad, "dit zou " + in + " overschrijven; kies een ander uitvoerbestand.");
+    if (OverschrijftInvoer(in, uitPad, fout)) {
         return kGebruik;
     }
 
     ImportGebruiker g(uit, fout);
     g.pad = in;
     Programma p(g);
-    LeesOpties opties;
-    opties.herstel.Opslaan = false;
-    if (!LeesWedstrijd(p, in, opties).Gelezen()) {
+    if (!LeesWedstrijd(p, in, AlleenLezen()).Gelezen()) {
         return kFout;
     }
     if (!sysfiles.empty()) {

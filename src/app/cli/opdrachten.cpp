@@ -47,12 +47,6 @@ class RegelGebruiker : public Gebruiker {
     int vragen_ = 0;
 };
 
-LeesOpties AlleenLezen() {
-    LeesOpties opties;
-    opties.herstel.Opslaan = false;
-    return opties;
-}
-
 bool IsBetrouwbaar(const Programma& p) {
     return AfgerondeVersie(p.BestandVersie) <= static_cast<int>(kHuidigeVersie);
 }
@@ -70,6 +64,20 @@ bool IsZelfdeBestand(const std::string& a, const std::string& b) {
 }
 
 } // namespace
+
+LeesOpties AlleenLezen() {
+    LeesOpties opties;
+    opties.herstel.Opslaan = false;
+    return opties;
+}
+
+bool OverschrijftInvoer(const std::string& in, const std::string& uitPad, std::ostream& fout) {
+    if (IsZelfdeBestand(in, uitPad) || IsZelfdeBestand(in, uitPad + ".bak")) {
+        MeldFout(fout, uitPad, "dit zou " + in + " overschrijven; kies een ander uitvoerbestand.");
+        return true;
+    }
+    return false;
+}
 
 void MeldFout(std::ostream& fout, const std::string& pad, const std::string& melding) {
     fout << "zul-cli: " << pad << ": " << melding << '\n';
@@ -151,8 +159,7 @@ int Controleer(const std::string& pad, bool herstel, std::ostream& uit, std::ost
 
 int Bewaar(const std::string& in, const std::string& uitPad, bool herstel, std::ostream& fout) {
     // The save writes OUT and OUT.bak; neither may be the input.
-    if (IsZelfdeBestand(in, uitPad) || IsZelfdeBestand(in, uitPad + ".bak")) {
-        MeldFout(fout, uitPad, "dit zou " + in + " overschrijven; kies een ander uitvoerbestand.");
+    if (OverschrijftInvoer(in, uitPad, fout)) {
         return kGebruik;
     }
     RegelGebruiker g(fout, fout, in, herstel);

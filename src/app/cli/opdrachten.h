@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "basis/gebruiker.h"
+#include "io/meetbestand.h"
 
 namespace zul::cli {
 
@@ -17,6 +18,13 @@ inline constexpr int kGebruik = 2;
 
 // "zul-cli: <pad>: <melding>" on its own line.
 void MeldFout(std::ostream& fout, const std::string& pad, const std::string& melding);
+
+// How a command reads a meet it must not change: no repair is saved.
+LeesOpties AlleenLezen();
+
+// Whether writing OUT (and its backup OUT.bak) would overwrite the input;
+// when it would, that is reported and the command must stop.
+bool OverschrijftInvoer(const std::string& in, const std::string& uitPad, std::ostream& fout);
 
 // The user of a command that reads a meet to write something else from it:
 // the load's errors are reported as MeldFout of the file, and every repair

@@ -194,9 +194,7 @@ int Pdf(const std::vector<std::string>& args, std::ostream& fout) {
     }
     AlleenLezenGebruiker g(fout, in);
     Programma p(g);
-    LeesOpties opties;
-    opties.herstel.Opslaan = false;
-    if (!LeesWedstrijd(p, in, opties).Gelezen()) {
+    if (!LeesWedstrijd(p, in, AlleenLezen()).Gelezen()) {
         return kFout;
     }
     if (k->lijst == afdruk::Lijst::Competitiestanden && !p.Wedstrijd->IsCompetitie()) {
