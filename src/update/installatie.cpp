@@ -126,12 +126,6 @@ bool SchrijfProgramma(const std::string& doel, std::string_view inhoud, int& fou
 
 } // namespace
 
-bool MapBeschrijfbaar(const std::string& map) {
-    struct stat info {};
-    return ::stat(map.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
-           ::access(map.c_str(), W_OK | X_OK) == 0;
-}
-
 Installatie InstalleerReferentiebestand(const std::string& tijdelijk, const std::string& doel) {
     const std::string naam = fs::path(doel).filename().string();
     const BestandSoort soort = SoortVan(naam);

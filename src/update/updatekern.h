@@ -114,9 +114,6 @@ struct Installatie {
 // `doel`; one that cannot be read (or holds nothing) is deleted and
 // reported, the old file stays untouched.
 Installatie InstalleerReferentiebestand(const std::string& tijdelijk, const std::string& doel);
-// Whether the program's folder takes new files (a portable install), so that
-// the program file can be replaced there.
-bool MapBeschrijfbaar(const std::string& map);
 // The program file: verified against `handtekening` with `sleutel`; when
 // `programmaMapBeschrijfbaar`, written beside the running program, made
 // executable and renamed over `programmaPad` (never overwritten in place);

@@ -359,19 +359,6 @@ TEST(Programma, FouteHandtekeningVerandertNietsEnVerwijdertDeDownload) {
     }
 }
 
-TEST(Programma, AlleenEenSchrijfbareMapIsDraagbaar) {
-    TestMap map;
-    map.Schrijf("bestand", "x");
-    fs::create_directories(map.Pad("alleenlezen"));
-    fs::permissions(map.Pad("alleenlezen"), fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_TRUE(MapBeschrijfbaar(map.Pad()));
-    EXPECT_FALSE(MapBeschrijfbaar(map.Pad("bestand")));
-    EXPECT_FALSE(MapBeschrijfbaar(map.Pad("ontbreekt")));
-    // Root may write anywhere; the check then rightly says so.
-    EXPECT_EQ(MapBeschrijfbaar(map.Pad("alleenlezen")), ::geteuid() == 0);
-    fs::permissions(map.Pad("alleenlezen"), fs::perms::owner_all);
-}
-
 TEST(Programma, OntbrekendeDownloadMeldtEenFout) {
     ProgrammaMap m;
     fs::remove(m.Map.Pad("download/zul"));
