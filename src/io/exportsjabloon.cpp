@@ -13,35 +13,6 @@ namespace {
 // Twenty lines of typed text; anything far larger is no template.
 constexpr std::size_t kGrootsteSjabloon = 1024 * 1024;
 
-bool IsGeldigeUtf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        std::size_t volg = 0;
-        if (b < 0x80) {
-            volg = 0;
-        } else if (b >= 0xC2 && b <= 0xDF) {
-            volg = 1;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            volg = 2;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            volg = 3;
-        } else {
-            return false;
-        }
-        if (i + volg >= s.size()) {
-            return false;
-        }
-        for (std::size_t k = 1; k <= volg; ++k) {
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
-                return false;
-            }
-        }
-        i += volg + 1;
-    }
-    return true;
-}
-
 std::string Bestandsnaam(std::string_view pad) {
     return std::filesystem::path(std::string(pad)).filename().string();
 }
@@ -79,7 +50,7 @@ std::string SjabloonTekst(const ExportSjabloon& s) {
 }
 
 GelezenSjabloon LeesSjabloonTekst(std::string_view tekst, std::string_view naam) {
-    const bool utf8 = IsGeldigeUtf8(tekst);
+    const bool utf8 = IsGeldigUtf8(tekst);
     std::array<std::string, kExportRegels> regels;
     int n = 0;
     while (n < kExportRegels && !tekst.empty()) {
